@@ -1,0 +1,15 @@
+#!/bin/bash
+# check-imports.sh OBJDUMP DLL MODULE LIST: the DLL imports from MODULE exactly the names in LIST.
+set -e
+objdump=$1 dll=$2 module=$3 list=$4
+actual=$(mktemp) expected=$(mktemp)
+trap 'rm -f "$actual" "$expected"' EXIT
+"$objdump" -p "$dll" | awk -v m="$module" '
+  /DLL Name:/ { on = (tolower($3) == tolower(m)); next }
+  on && /^\t[0-9a-f]+ +[0-9]+ +[A-Za-z_]/ { print $NF }
+  on && /^$/ { }' | sort -u > "$actual"
+grep -v '^\s*\(#\|$\)' "$list" | sort > "$expected"
+if ! diff -u "$expected" "$actual"; then
+  echo "imports of $(basename "$dll") from $module differ from $(basename "$list")"; exit 1
+fi
+echo "$(wc -l < "$actual") imports from $module match"

@@ -1,0 +1,67 @@
+// State of the simulated FX3 board (one per process).
+#pragma once
+#include <stdint.h>
+#include <deque>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+#include "register_store.h"
+#include "usb_device_port.h"
+
+namespace sim {
+
+struct LoggedTransfer {
+    UsbSetupPacket setup;
+    int result;
+    std::vector<uint8_t> data;
+};
+
+// A register family with behaviour of its own (bridges, counters, stores)
+// claims its registers; everything else is plain storage.
+class RegisterHandler {
+public:
+    virtual ~RegisterHandler() = default;
+    // Return true when the register was handled; result is a UsbTransferResult.
+    virtual bool Write(uint16_t reg, uint16_t index, const uint8_t* data, size_t length, int& result) = 0;
+    virtual bool Read(uint16_t reg, uint16_t index, uint8_t* data, size_t length, int& result) = 0;
+    virtual void Reset() {}
+};
+
+struct Board {
+    // devices
+    int deviceCount = 1;
+    bool superSpeed = true;
+    bool failOpen = false;
+    bool open = false;
+    int openCount = 0;
+    int closeCount = 0;
+
+    // registers
+    RegisterStore store;
+    std::map<uint16_t, std::vector<uint8_t>> readOverrides;
+    std::vector<uint16_t> initValues;
+
+    // faults
+    int failNth = 0;       // counts down over control transfers
+    int timeoutNth = 0;
+    std::set<std::pair<uint16_t, int>> failRegisters;
+    int pendingControl = 0;
+    int cancelledControl = 0;
+
+    // traffic
+    std::vector<LoggedTransfer> log;
+    uint64_t bulkBytes = 0;
+
+    std::vector<RegisterHandler*> handlers;
+
+    void Reset();
+    int Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved);
+};
+
+Board& TheBoard();
+
+// Modules add their handlers at load time.
+void AddRegisterHandler(RegisterHandler* handler);
+
+}  // namespace sim

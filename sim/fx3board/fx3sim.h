@@ -1,0 +1,67 @@
+// Control API of the simulated FX3 board, for tests and the demo.
+// The board is what the USB device library finds as its devices.
+#pragma once
+#include <stdint.h>
+
+#ifdef FX3SIM_BUILD
+#define FX3SIM_API __declspec(dllexport)
+#else
+#define FX3SIM_API __declspec(dllimport)
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct Fx3SimTransfer {
+    uint8_t  bmRequestType;
+    uint8_t  bRequest;
+    uint16_t wValue;
+    uint16_t wIndex;
+    uint16_t wLength;
+    int32_t  result;      // 0 ok, 1 failed, 2 timed out
+    uint32_t dataLength;  // bytes kept in data (what was written, or what a read returned)
+    const uint8_t* data;
+} Fx3SimTransfer;
+
+// Back to the power-on state: one SuperSpeed board, empty registers, no
+// faults, empty log.
+FX3SIM_API void fx3sim_reset(void);
+
+// Devices.
+FX3SIM_API void fx3sim_set_device_count(int count);
+FX3SIM_API void fx3sim_set_super_speed(int super);     // 0: high speed
+FX3SIM_API void fx3sim_fail_open(int fail);
+FX3SIM_API int  fx3sim_open_count(void);
+FX3SIM_API int  fx3sim_close_count(void);
+FX3SIM_API int  fx3sim_is_open(void);
+FX3SIM_API void* fx3sim_driver_handle(void);
+
+// Registers: the store that writes change, and read-back overrides.
+FX3SIM_API void fx3sim_preset(uint16_t reg, const void* data, int length);
+FX3SIM_API int  fx3sim_peek(uint16_t reg, void* out, int length);   // bytes the store holds
+FX3SIM_API void fx3sim_override_read(uint16_t reg, const void* data, int length);
+FX3SIM_API void fx3sim_clear_override(uint16_t reg);
+
+// Class init request (0x21/0xB8/wValue 0x40), kept apart from register 0x40.
+FX3SIM_API int  fx3sim_init_count(void);
+FX3SIM_API int  fx3sim_init_value(int i);   // i-th 16-bit value, -1 when absent
+
+// Fault script.
+FX3SIM_API void fx3sim_fail_nth_control(int n);   // the n-th control transfer from now fails
+FX3SIM_API void fx3sim_fail_register(uint16_t reg, int direction, int fail); // every transfer; direction 0 write, 1 read
+FX3SIM_API void fx3sim_timeout_nth_control(int n); // the n-th control transfer from now stays pending
+FX3SIM_API int  fx3sim_pending_control(void);     // timed-out requests not yet cancelled
+FX3SIM_API int  fx3sim_cancelled_control(void);   // timed-out requests cancelled
+
+// Traffic log of every control transfer.
+FX3SIM_API int  fx3sim_log_count(void);
+FX3SIM_API int  fx3sim_log_get(int i, Fx3SimTransfer* out);
+FX3SIM_API void fx3sim_log_clear(void);
+
+// Bulk OUT.
+FX3SIM_API uint64_t fx3sim_bulk_bytes(void);
+
+#ifdef __cplusplus
+}
+#endif

@@ -6,67 +6,36 @@ namespace boardio {
 
 namespace {
 
-template <int N>
-uint32_t Unpack(const uint8_t (&b)[N])
+template <typename T>
+bool ReadValue(BoardHandle* h, int reg, T& value)
 {
-    uint32_t v = 0;
-    for (int i = N - 1; i >= 0; --i)
-        v = (v << 8) | b[i];
-    return v;
-}
-
-template <int N>
-void Pack(uint32_t v, uint8_t (&b)[N])
-{
-    for (int i = 0; i < N; ++i)
-        b[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-template <int N>
-bool ReadValue(BoardHandle* h, int reg, uint32_t& value)
-{
-    uint8_t b[N] = {};
-    if (!Read(h, reg, b, N))
+    uint8_t b[sizeof(T)] = {};
+    if (!Read(h, reg, b, sizeof b))
         return false;
-    value = Unpack(b);
+    uint32_t v = 0;
+    for (size_t i = sizeof b; i-- > 0;)
+        v = (v << 8) | b[i];
+    value = static_cast<T>(v);
     return true;
 }
 
-template <int N>
-bool WriteValue(BoardHandle* h, int reg, uint32_t value)
+template <typename T>
+bool WriteValue(BoardHandle* h, int reg, T value)
 {
-    uint8_t b[N];
-    Pack(value, b);
-    return Write(h, reg, b, N);
+    uint8_t b[sizeof(T)];
+    for (size_t i = 0; i < sizeof b; ++i)
+        b[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    return Write(h, reg, b, sizeof b);
 }
 
 }  // namespace
 
-bool ReadByte(BoardHandle* h, int reg, uint8_t& value)
-{
-    uint32_t v;
-    if (!ReadValue<1>(h, reg, v))
-        return false;
-    value = static_cast<uint8_t>(v);
-    return true;
-}
-
-bool WriteByte(BoardHandle* h, int reg, uint8_t value) { return WriteValue<1>(h, reg, value); }
-
-bool ReadU16(BoardHandle* h, int reg, uint16_t& value)
-{
-    uint32_t v;
-    if (!ReadValue<2>(h, reg, v))
-        return false;
-    value = static_cast<uint16_t>(v);
-    return true;
-}
-
-bool WriteU16(BoardHandle* h, int reg, uint16_t value) { return WriteValue<2>(h, reg, value); }
-
-bool ReadU32(BoardHandle* h, int reg, uint32_t& value) { return ReadValue<4>(h, reg, value); }
-
-bool WriteU32(BoardHandle* h, int reg, uint32_t value) { return WriteValue<4>(h, reg, value); }
+bool ReadByte(BoardHandle* h, int reg, uint8_t& value) { return ReadValue(h, reg, value); }
+bool WriteByte(BoardHandle* h, int reg, uint8_t value) { return WriteValue(h, reg, value); }
+bool ReadU16(BoardHandle* h, int reg, uint16_t& value) { return ReadValue(h, reg, value); }
+bool WriteU16(BoardHandle* h, int reg, uint16_t value) { return WriteValue(h, reg, value); }
+bool ReadU32(BoardHandle* h, int reg, uint32_t& value) { return ReadValue(h, reg, value); }
+bool WriteU32(BoardHandle* h, int reg, uint32_t value) { return WriteValue(h, reg, value); }
 
 bool UpdateByte(BoardHandle* h, int reg, uint8_t clear, uint8_t set)
 {

@@ -1,6 +1,7 @@
 // MD5 message digest (RFC 1321), exported to hosts under these names.
 #pragma once
 #include <stdint.h>
+#include "boardio_api.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -11,10 +12,6 @@ typedef struct MD5_CTX {
     uint32_t count[2];   // bits processed, low word first
     uint8_t buffer[64];
 } MD5_CTX;
-
-#ifndef BOARDIO_API
-#define BOARDIO_API
-#endif
 
 BOARDIO_API int MD5_init(MD5_CTX* ctx);
 // Lengths above INT32_MAX (a negative length from the host) are refused.

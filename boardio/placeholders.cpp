@@ -1,6 +1,6 @@
 // Operations this board lacks: exported for hosts that drive either board
 // library, each returning its constant without touching board or arguments.
-#include "placeholders.h"
+#include "boardio_placeholders.h"
 
 extern "C" {
 

@@ -1,6 +1,5 @@
 // Placeholders: constants with a closed board, a null handle and untouched arguments.
-#include "placeholders.h"
-#include <gtest/gtest.h>
+#include "board_fixture.h"
 
 namespace {
 
@@ -74,6 +73,10 @@ const Case kCases[] = {
 TEST(Placeholders, ReturnTheirConstantAndTouchNothing)
 {
     ASSERT_EQ(60u, sizeof kCases / sizeof kCases[0]);
+    fx3sim_reset();
+    boardtest::Callbacks() = {};
+    cpu_usb_set_error_callback(boardtest::RecordCallback);
+    fx3sim_log_clear();
     BoardHandle closed = nullptr;
     for (const Case& c : kCases) {
         int out = kSentinel;
@@ -83,6 +86,9 @@ TEST(Placeholders, ReturnTheirConstantAndTouchNothing)
         EXPECT_EQ(kSentinel, out) << c.name << " wrote its argument";
         EXPECT_EQ(nullptr, closed) << c.name;
     }
+    EXPECT_EQ(0, fx3sim_log_count());
+    EXPECT_EQ(0, boardtest::Callbacks().count);
+    cpu_usb_set_error_callback(nullptr);
 }
 
 }  // namespace

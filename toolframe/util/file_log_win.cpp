@@ -11,18 +11,19 @@ namespace {
 const char kEntryPrefix[] = "[$1-$2-$3 $4:$5:$6] ";
 const char kDailyName[] = "$1_$2_$3.log";
 
-// The prefix and the text are written as they are, never as a format.
-int WriteEntry(const char* path, const TimeValue* stamp, const char* format, va_list* args)
+// Appends the time prefix when stamp is given, then text: formatted with
+// args, or as it is without. The prefix is never read as a format.
+int WriteEntry(const char* path, const TimeValue* stamp, const char* text, va_list* args)
 {
     FILE* file = std::fopen(path, "a");
     if (!file)
         return 0;
     if (stamp)
         std::fputs(stamp->FormatTime(kEntryPrefix, '$', true).c_str(), file);
-    if (args)
-        std::vfprintf(file, format, *args);
-    else
-        std::fputs(format, file);
+    if (text && args)
+        std::vfprintf(file, text, *args);
+    else if (text)
+        std::fputs(text, file);
     return std::fclose(file);
 }
 
@@ -35,8 +36,6 @@ bool DailyPath(char* path, const char* folder, const TimeValue& day)
 
 int LogToFile(const char* path, const char* format, ...)
 {
-    if (!format)
-        return AppendToFile(path, "");
     const TimeValue now;
     va_list args;
     va_start(args, format);
@@ -47,7 +46,7 @@ int LogToFile(const char* path, const char* format, ...)
 
 int AppendToFile(const char* path, const char* text)
 {
-    return WriteEntry(path, nullptr, text ? text : "", nullptr);
+    return WriteEntry(path, nullptr, text, nullptr);
 }
 
 // A folder too long for the day's file name writes nothing and gives 0.
@@ -57,8 +56,6 @@ int LogToDailyFile(const char* folder, const char* format, ...)
     char path[kPathLimit];
     if (!DailyPath(path, folder, now))
         return 0;
-    if (!format)
-        return AppendToFile(path, "");
     va_list args;
     va_start(args, format);
     const int result = WriteEntry(path, &now, format, &args);

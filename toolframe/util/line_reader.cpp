@@ -61,27 +61,49 @@ void LineReader::ReadBlock(const char* start, bool holdCr)
     m_pendingPos = 0;
 }
 
-std::string LineReader::ReadLine()
+// Refills the pending bytes when they are used up; false at the end of the stream.
+bool LineReader::Refill(bool crLfLines)
+{
+    if (!crLfLines) {
+        if (StreamDone())
+            return false;
+        ReadBlock("", false);
+        return true;
+    }
+    const char* held = m_heldCr ? "\r" : "";
+    m_heldCr = false;
+    if (StreamDone()) {
+        m_pending.assign(held);
+        m_pendingPos = 0;
+        return false;
+    }
+    ReadBlock(held, true);
+    return true;
+}
+
+std::string LineReader::ReadUntil(const char* lineEnd, bool crLfLines)
 {
     std::string line;
     if (!m_file)
         return line;
+    const size_t endLength = std::strlen(lineEnd);
     for (;;) {
-        if (PendingEmpty()) {
-            if (StreamDone())
-                break;
-            ReadBlock("", false);
+        if (PendingEmpty() && !Refill(crLfLines))
+            return line;
+        const size_t at = m_pending.find(lineEnd, m_pendingPos, endLength);
+        if (at != std::string::npos) {
+            TakePending(line, at - m_pendingPos, endLength);
+            return line;
         }
-        const char* start = m_pending.data() + m_pendingPos;
-        const size_t available = m_pending.size() - m_pendingPos;
-        if (const void* lf = std::memchr(start, '\n', available)) {
-            TakePending(line, static_cast<const char*>(lf) - start, 1);
-            break;
-        }
-        TakePending(line, available, 0);
+        TakePending(line, m_pending.size() - m_pendingPos, 0);
         if (StreamDone())
-            break;
+            return line;
     }
+}
+
+std::string LineReader::ReadLine()
+{
+    std::string line = ReadUntil("\n", false);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
     return line;
@@ -89,27 +111,5 @@ std::string LineReader::ReadLine()
 
 std::string LineReader::ReadLineCrLf()
 {
-    std::string line;
-    if (!m_file)
-        return line;
-    for (;;) {
-        if (PendingEmpty()) {
-            const char* held = m_heldCr ? "\r" : "";
-            m_heldCr = false;
-            if (StreamDone()) {
-                m_pending.assign(held);
-                m_pendingPos = 0;
-                return line;
-            }
-            ReadBlock(held, true);
-        }
-        const size_t at = m_pending.find("\r\n", m_pendingPos);
-        if (at != std::string::npos) {
-            TakePending(line, at - m_pendingPos, 2);
-            return line;
-        }
-        TakePending(line, m_pending.size() - m_pendingPos, 0);
-        if (StreamDone())
-            return line;
-    }
+    return ReadUntil("\r\n", true);
 }

@@ -27,6 +27,8 @@ private:
     void TakePending(std::string& line, size_t count, size_t skip);
     bool StreamDone() const;
     void ReadBlock(const char* start, bool holdCr);
+    bool Refill(bool crLfLines);
+    std::string ReadUntil(const char* lineEnd, bool crLfLines);
 
     FILE* m_file = nullptr;
     bool m_heldCr = false;

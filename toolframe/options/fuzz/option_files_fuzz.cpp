@@ -47,25 +47,38 @@ void FreeEntries(ConfigEntryList& entries)
     Free(entries);
 }
 
-void ConfigRoundTrip(const std::string& input, const std::string& output)
+// Reads the input into first, writes those records with append, reads that
+// output back and requires each record to match its original.
+template <class Record>
+void WriteThenRead(const std::string& input, const std::string& output, std::list<Record*>& first,
+                   bool (*read)(const char*, std::list<Record*>&), void (*append)(std::string&, const Record&),
+                   bool (*same)(const Record&, const Record&))
 {
-    ConfigEntryList first, second;
-    Require(ReadConfigEntries(input.c_str(), first));
+    Require(read(input.c_str(), first));
     std::string written;
-    for (const ConfigEntry* e : first)
-        AppendConfigLine(written, *e);
+    for (const Record* r : first)
+        append(written, *r);
     Store(output, written.data(), written.size());
-    Require(ReadConfigEntries(output.c_str(), second));
+    std::list<Record*> second;
+    Require(read(output.c_str(), second));
     Require(first.size() == second.size());
     for (auto a = first.begin(), b = second.begin(); a != first.end(); ++a, ++b)
-        Require((*a)->key == (*b)->key && (*a)->value == (*b)->value);
+        Require(same(**a, **b));
     Free(second);
+}
 
-    OptionDefList defs;
-    Require(ReadOptionDefs(input.c_str(), defs));
-    LinkOptionDefs(first, defs);
-    Require(defs.empty());
-    FreeEntries(first);
+bool SameEntry(const ConfigEntry& a, const ConfigEntry& b)
+{
+    return a.key == b.key && a.value == b.value;
+}
+
+bool SameDef(const OptionDef& a, const OptionDef& b)
+{
+    // The format cannot hold an empty display name before an option list:
+    // the two ';' are skipped together (optedit never writes one).
+    const bool representable = !a.displayName.empty() || a.options.empty();
+    return a.name == b.name && a.show == b.show &&
+           (!representable || (a.displayName == b.displayName && a.options == b.options));
 }
 
 // The pairs of an option list, built again and scanned again, stay the same.
@@ -84,38 +97,37 @@ void OptionListRoundTrip(const std::string& options)
     Free(second);
 }
 
-void OptionDefRoundTrip(const std::string& input, const std::string& output)
+const std::string input = ScratchPath("input");
+const std::string output = ScratchPath("output");
+
+void RemoveScratchFiles()
 {
-    OptionDefList first, second;
-    Require(ReadOptionDefs(input.c_str(), first));
-    std::string written;
-    for (const OptionDef* d : first)
-        AppendOptionDefLine(written, *d);
-    Store(output, written.data(), written.size());
-    Require(ReadOptionDefs(output.c_str(), second));
-    Require(first.size() == second.size());
-    for (auto a = first.begin(), b = second.begin(); a != first.end(); ++a, ++b) {
-        Require((*a)->name == (*b)->name && (*a)->show == (*b)->show);
-        // The format cannot hold an empty display name before an option list:
-        // the two ';' are skipped together (optedit never writes one).
-        if ((*a)->displayName.empty() && !(*a)->options.empty())
-            continue;
-        Require((*a)->displayName == (*b)->displayName && (*a)->options == (*b)->options);
-        OptionListRoundTrip((*a)->options);
-    }
-    Free(first);
-    Free(second);
+    std::remove(input.c_str());
+    std::remove(output.c_str());
 }
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::atexit(RemoveScratchFiles);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string input = ScratchPath("input");
-    static const std::string output = ScratchPath("output");
     Store(input, data, size);
-    ConfigRoundTrip(input, output);
-    OptionDefRoundTrip(input, output);
+
+    ConfigEntryList entries;
+    WriteThenRead(input, output, entries, ReadConfigEntries, AppendConfigLine, SameEntry);
+    OptionDefList defs;
+    WriteThenRead(input, output, defs, ReadOptionDefs, AppendOptionDefLine, SameDef);
+    for (const OptionDef* d : defs)
+        OptionListRoundTrip(d->options);
     OptionListRoundTrip(std::string(reinterpret_cast<const char*>(data), size));
+
+    LinkOptionDefs(entries, defs);
+    Require(defs.empty());
+    FreeEntries(entries);
     return 0;
 }

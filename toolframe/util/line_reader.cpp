@@ -53,7 +53,7 @@ void LineReader::ReadBlock(const char* start, bool holdCr)
             --got;
             m_heldCr = true;
         }
-        // This reader's lines end at the first zero byte of a block.
+        // Only the bytes before a block's first zero byte count.
         if (const void* zero = std::memchr(&m_pending[prefix], '\0', got))
             got = static_cast<const char*>(zero) - &m_pending[prefix];
     }

@@ -64,36 +64,29 @@ private:
 // The base of every application dialog class T, which adds its handlers in
 // its constructor.
 template <class T, class TBase = XDialog>
-class XDialogT : public TBase {
+class XDialogT : public TBase, public XHandlerTables<T> {
 public:
-    explicit XDialogT(HWND hWnd = NULL, HINSTANCE hInstance = NULL) : TBase(hWnd)
+    explicit XDialogT(HWND hWnd = NULL, HINSTANCE hInstance = NULL)
+        : TBase(hWnd), XHandlerTables<T>(static_cast<T*>(this))
     {
-        T* owner = static_cast<T*>(this);
-        m_cmdTable.SetOwner(owner);
-        m_msgTable.SetOwner(owner);
-        m_notifyTable.SetOwner(owner);
         this->m_hInstance = hInstance;
     }
 
     LRESULT OnCommand(WPARAM wParam, LPARAM lParam, BOOL& bHandled) override
     {
-        return m_cmdTable.Dispatch(wParam, lParam, bHandled);
+        return this->m_cmdTable.Dispatch(wParam, lParam, bHandled);
     }
     LRESULT OnNotify(WPARAM wParam, LPARAM lParam, BOOL& bHandled) override
     {
-        return m_notifyTable.Dispatch(wParam, lParam, bHandled);
+        return this->m_notifyTable.Dispatch(wParam, lParam, bHandled);
     }
     // The message table first; what it leaves goes to the dialog defaults.
     LRESULT ProcessMessage(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam, BOOL& bHandled,
                            DWORD msgMapId) override
     {
-        const LRESULT result = m_msgTable.Dispatch(msg, wParam, lParam, bHandled);
+        const LRESULT result = this->m_msgTable.Dispatch(msg, wParam, lParam, bHandled);
         if (bHandled)
             return result;
         return TBase::ProcessMessage(hDlg, msg, wParam, lParam, bHandled, msgMapId);
     }
-
-    XCommandT<T> m_cmdTable;
-    XMessageT<T> m_msgTable;
-    XNotifyT<T> m_notifyTable;
 };

@@ -77,3 +77,21 @@ public:
                           bHandled);
     }
 };
+
+// The three tables of a window or dialog class T, every handler run on the T object.
+template <class T>
+class XHandlerTables {
+public:
+    XCommandT<T> m_cmdTable;
+    XMessageT<T> m_msgTable;
+    XNotifyT<T> m_notifyTable;
+
+protected:
+    explicit XHandlerTables(T* owner)
+    {
+        m_cmdTable.SetOwner(owner);
+        m_msgTable.SetOwner(owner);
+        m_notifyTable.SetOwner(owner);
+    }
+    ~XHandlerTables() = default;
+};

@@ -60,15 +60,12 @@ using XChildWinTraits =
 // The base of every application window class T, which adds its handlers in
 // its constructor.
 template <class T, class TBase = XWindow, class TWinTraits = XChildWinTraits>
-class XWindowT : public ATL::CWindowImplRoot<TBase> {
+class XWindowT : public ATL::CWindowImplRoot<TBase>, public XHandlerTables<T> {
 public:
     explicit XWindowT(LPCSTR className = NULL)
-        : m_lpszClassName(className ? className : "XWindow Template Class")
+        : XHandlerTables<T>(static_cast<T*>(this)),
+          m_lpszClassName(className ? className : "XWindow Template Class")
     {
-        T* owner = static_cast<T*>(this);
-        m_cmdTable.SetOwner(owner);
-        m_msgTable.SetOwner(owner);
-        m_notifyTable.SetOwner(owner);
     }
 
     // Style 0 means the traits' style. rect may be the default rectangle,
@@ -87,25 +84,22 @@ public:
     LPCSTR GetWndClassName() override { return m_lpszClassName; }
     LRESULT OnCommand(WPARAM wParam, LPARAM lParam, BOOL& bHandled) override
     {
-        return m_cmdTable.Dispatch(wParam, lParam, bHandled);
+        return this->m_cmdTable.Dispatch(wParam, lParam, bHandled);
     }
     LRESULT OnNotify(WPARAM wParam, LPARAM lParam, BOOL& bHandled) override
     {
-        return m_notifyTable.Dispatch(wParam, lParam, bHandled);
+        return this->m_notifyTable.Dispatch(wParam, lParam, bHandled);
     }
     // The message table first; what it leaves goes to the framework defaults.
     BOOL ProcessWindowMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& lResult,
                               DWORD msgMapId) override
     {
         BOOL handled = FALSE;
-        lResult = m_msgTable.Dispatch(msg, wParam, lParam, handled);
+        lResult = this->m_msgTable.Dispatch(msg, wParam, lParam, handled);
         if (handled)
             return TRUE;
         return TBase::ProcessWindowMessage(hWnd, msg, wParam, lParam, lResult, msgMapId);
     }
 
     LPCSTR m_lpszClassName;
-    XCommandT<T> m_cmdTable;
-    XMessageT<T> m_msgTable;
-    XNotifyT<T> m_notifyTable;
 };

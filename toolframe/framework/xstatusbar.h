@@ -8,7 +8,7 @@ class XStatusBar : public ATL::CWindow {
 public:
     // WS_CHILD is added to style; NULL when the bar could not be made.
     HWND Create(HWND parent, UINT id, LPCSTR text, DWORD style);
-    // Part 0 in the bar's client coordinates; empty without a bar.
+    // The bar's first pane, in the bar's client coordinates; empty without a bar.
     RECT GetRect();
     // Hands on the parent's WM_SIZE, after which the bar lies along the parent's bottom edge.
     void OnSize(WPARAM wParam, LPARAM lParam);

@@ -42,9 +42,9 @@ TEST(StatusBar, LiesAlongTheParentsBottomEdgeAfterEveryResize)
         EXPECT_EQ(client.bottom, bar.bottom) << size.cx << " x " << size.cy;
         EXPECT_EQ(0, bar.left);
         EXPECT_EQ(client.right, bar.right);
-        const RECT part = host.m_bar.GetRect();
-        EXPECT_GT(part.bottom - part.top, 0);
-        EXPECT_LE(part.bottom - part.top, bar.bottom - bar.top);
+        const RECT pane = host.m_bar.GetRect();
+        EXPECT_GT(pane.bottom - pane.top, 0);
+        EXPECT_LE(pane.bottom - pane.top, bar.bottom - bar.top);
     }
     host.DestroyWindow();
 }
@@ -52,9 +52,9 @@ TEST(StatusBar, LiesAlongTheParentsBottomEdgeAfterEveryResize)
 TEST(StatusBar, WithoutAWindowAsksNothing)
 {
     XStatusBar bar;
-    const RECT part = bar.GetRect();
-    EXPECT_EQ(0, part.right - part.left);
-    EXPECT_EQ(0, part.bottom - part.top);
+    const RECT pane = bar.GetRect();
+    EXPECT_EQ(0, pane.right - pane.left);
+    EXPECT_EQ(0, pane.bottom - pane.top);
     bar.OnSize(SIZE_RESTORED, MAKELPARAM(100, 100));
 }
 

@@ -2,3 +2,6 @@
 #pragma once
 #include "boardio_link.h"
 #include "boardio_motion.h"
+#include "boardio_panel.h"
+#include "boardio_machine.h"
+#include "boardio_heads.h"

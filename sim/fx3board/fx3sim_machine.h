@@ -6,8 +6,8 @@
 extern "C" {
 #endif
 
-// Output register 0x7D: 32 bits that the host reads and writes one byte (bits
-// 0-7) or all four bytes at a time; a transfer of any other length fails.
+// Output register 0x7D as a 32-bit value: a one-byte write changes bits 0-7
+// and keeps the rest.
 FX3SIM_API void     fx3sim_set_outputs(uint32_t value);
 FX3SIM_API uint32_t fx3sim_outputs(void);
 

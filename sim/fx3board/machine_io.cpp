@@ -1,5 +1,4 @@
-// Machine outputs and heaters: plain storage, with the register shapes the
-// board has.
+// Machine outputs and heaters: plain storage, seen as the board's registers.
 #include "board.h"
 #include "fx3sim_machine.h"
 #include <cstring>
@@ -12,31 +11,6 @@ constexpr uint16_t kHeaters = 0x1003;
 constexpr size_t kOutputsBytes = 4;
 constexpr size_t kSetPointBytes = 6;
 constexpr size_t kHeaterBytes = 12;
-
-class OutputWidths : public RegisterHandler {
-public:
-    bool Write(uint16_t reg, uint16_t, const uint8_t*, size_t length, int& result) override
-    {
-        return Refuse(reg, length, result);
-    }
-
-    bool Read(uint16_t reg, uint16_t, uint8_t*, size_t length, int& result) override
-    {
-        return Refuse(reg, length, result);
-    }
-
-private:
-    static bool Refuse(uint16_t reg, size_t length, int& result)
-    {
-        if (reg != kOutputs || length == 1 || length == kOutputsBytes)
-            return false;
-        result = USB_XFER_FAILED;
-        return true;
-    }
-};
-
-OutputWidths g_outputWidths;
-const bool registered = (AddRegisterHandler(&g_outputWidths), true);
 
 }  // namespace
 }  // namespace sim

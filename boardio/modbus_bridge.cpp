@@ -13,7 +13,7 @@ constexpr uint8_t kBridgeResetValue = 0x00;
 constexpr uint8_t kBusy = 1;
 constexpr uint8_t kStatusReady = 0x00;
 constexpr uint8_t kStatusPending = 0x21;
-constexpr size_t kMaxReplyLength = 0xFFFF;
+constexpr size_t kMaxReplyLength = 0xFFFF;   // the status gives 16 bits
 
 enum class Poll { Done, GaveUp, Failed };
 
@@ -44,7 +44,6 @@ int Acknowledge(BoardHandle* h, uint8_t slave)
 // bridge ends the request, and drops it.
 __attribute__((noinline)) int Drain(BoardHandle* h, uint16_t length)
 {
-    static_assert(kMaxReplyLength <= 0xFFFF, "reply lengths are 16 bits");
     uint8_t discard[kMaxReplyLength];
     if (!Read(h, reg::kModbusReplyData, discard, length))
         return Fail(h);

@@ -8,3 +8,8 @@
 #include "boardio_panel.h"
 #include "boardio_machine.h"
 #include "boardio_heads.h"
+#include "boardio_modbus.h"
+#include "boardio_stations.h"
+#include "boardio_ink_supply.h"
+#include "boardio_heaters.h"
+#include "boardio_plc.h"

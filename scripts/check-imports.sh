@@ -6,7 +6,7 @@ actual=$(mktemp) expected=$(mktemp)
 trap 'rm -f "$actual" "$expected"' EXIT
 "$objdump" -p "$dll" | awk -v m="$module" '
   /DLL Name:/ { on = (tolower($3) == tolower(m)); next }
-  on && /^\t[0-9a-f]+ +[0-9]+ +[A-Za-z_]/ { print $NF }
+  on && /^\t[0-9a-f]+[ \t]+[0-9]+ +[A-Za-z_]/ { print $NF }
   on && /^$/ { }' | sort -u > "$actual"
 grep -v '^\s*\(#\|$\)' "$list" | sort > "$expected"
 if ! diff -u "$expected" "$actual"; then

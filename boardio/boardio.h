@@ -1,0 +1,4 @@
+// C interface of Boardio3-64BIT: one header per command family.
+#pragma once
+#include "boardio_link.h"
+#include "boardio_motion.h"

@@ -2,3 +2,4 @@
 #pragma once
 #include "boardio_link.h"
 #include "boardio_motion.h"
+#include "boardio_print.h"

@@ -14,15 +14,6 @@ int Write32(BoardHandle* h, int reg, uint32_t value)
     return WriteU32(h, reg, value) ? 1 : Fail(h);
 }
 
-int Read32(BoardHandle* h, int reg, uint32_t* out)
-{
-    uint32_t v;
-    if (!ReadU32(h, reg, v))
-        return Fail(h);
-    *out = v;
-    return 1;
-}
-
 // The caller's four bytes go to the board or come from it; they change only
 // after a successful read.
 int CheckWord(BoardHandle* h, int reg, int read, void* word)
@@ -107,12 +98,12 @@ int cpu_usb3_data_check(BoardHandle* h, int read, int* value)
 
 int cpu_usb_auto_edge_begin(BoardHandle* h, uint32_t* out)
 {
-    return Read32(h, reg::kAutoEdgeBegin, out);
+    return ReadU32Out(h, reg::kAutoEdgeBegin, out);
 }
 
 int cpu_usb_auto_edge_end(BoardHandle* h, uint32_t* out)
 {
-    return Read32(h, reg::kAutoEdgeEnd, out);
+    return ReadU32Out(h, reg::kAutoEdgeEnd, out);
 }
 
 }  // extern "C"

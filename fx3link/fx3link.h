@@ -20,4 +20,7 @@ FX3LINK_API int FxResetDev(CUsbDevEx* h);
 FX3LINK_API int FxInitDev(CUsbDevEx* h);
 FX3LINK_API int FxSendMemDataBegin(CUsbDevEx* h);
 FX3LINK_API int FxSendMemDataEnd(CUsbDevEx* h);
+FX3LINK_API int FxSendCmdFile(CUsbDevEx* h, const unsigned char* data, int size);
+FX3LINK_API int FxReadCmdFile(CUsbDevEx* h, unsigned char* data);
+FX3LINK_API int FxPrnDevInit(CUsbDevEx* h, int pictureBegin, int pictureEnd, int mode);
 }

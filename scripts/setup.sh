@@ -5,7 +5,7 @@ set -e
 packages=(cmake make g++ googletest
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
           wine wine64 wine32 xvfb xauth x11-utils imagemagick fonts-wqy-microhei
-          locales util-linux)
+          locales util-linux clang libclang-rt-dev)
 missing=()
 dpkg --print-foreign-architectures | grep -qx i386 || need_i386=1
 for p in "${packages[@]}"; do

@@ -6,3 +6,6 @@
 #include "boardio_config.h"
 #include "boardio_placeholders.h"
 #include "md5.h"
+#include "boardio_panel.h"
+#include "boardio_machine.h"
+#include "boardio_heads.h"

@@ -158,6 +158,7 @@ constexpr uint32_t kCanSend = 1u << 1;
 constexpr uint32_t kPaper = 1u << 2;
 constexpr uint32_t kBackPaper = 1u << 3;     // also ceramic-tile will print
 constexpr uint32_t kXMoveError = 1u << 4;    // also roll-machine signal, ceramic-tile cleaning busy (while clear)
+constexpr uint32_t kRollMachine = kXMoveError;
 constexpr uint32_t kZMagnet = 1u << 5;
 constexpr uint32_t kYSyncError = 1u << 6;
 constexpr uint32_t kK260Paper = 1u << 10;

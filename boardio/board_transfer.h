@@ -34,6 +34,10 @@ bool WriteU16(BoardHandle* h, int reg, uint16_t value);
 bool ReadU32(BoardHandle* h, int reg, uint32_t& value);
 bool WriteU32(BoardHandle* h, int reg, uint32_t value);
 
+// One 4-byte read into *out, written only after it succeeded: 1, or the
+// error path.
+int ReadU32Out(BoardHandle* h, int reg, uint32_t* out);
+
 // One-byte read-modify-write: the other bits go back as read.
 bool UpdateByte(BoardHandle* h, int reg, uint8_t clear, uint8_t set);
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "boardio_link.h"
 #include "boardio_motion.h"
+#include "boardio_print.h"
 #include "boardio_config.h"
 #include "boardio_placeholders.h"
 #include "md5.h"

@@ -5,75 +5,61 @@
 
 using namespace boardio;
 
-namespace {
-
-// One 4-byte read; *out is written only after it succeeded.
-int ReadCounter(BoardHandle* h, int reg, uint32_t* out)
-{
-    uint32_t v;
-    if (!ReadU32(h, reg, v))
-        return Fail(h);
-    *out = v;
-    return 1;
-}
-
-}  // namespace
-
 extern "C" {
 
 int cpu_usb_get_mulse_count(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kXPulseCount, out);
+    return ReadU32Out(h, reg::kXPulseCount, out);
 }
 
 int cpu_usb_get_mulse_count2(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kYPulseCount, out);
+    return ReadU32Out(h, reg::kYPulseCount, out);
 }
 
 int cpu_usb_get_vert_send_mulse(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kYPulseCount, out);
+    return ReadU32Out(h, reg::kYPulseCount, out);
 }
 
 int cpu_usb_get_zmotor_send_mulse(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kZPulseCount, out);
+    return ReadU32Out(h, reg::kZPulseCount, out);
 }
 
 int cpu_usb_get_z_motor_send_mulse(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kZPulseCount, out);
+    return ReadU32Out(h, reg::kZPulseCount, out);
 }
 
 int cpu_usb_get_mulse_count4(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kPulseCount4, out);
+    return ReadU32Out(h, reg::kPulseCount4, out);
 }
 
 int cpu_usb_get_steps_count(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kStepCount, out);
+    return ReadU32Out(h, reg::kStepCount, out);
 }
 
 int cpu_usb_get_steps_count2(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kStepCount2, out);
+    return ReadU32Out(h, reg::kStepCount2, out);
 }
 
 int cpu_usb_get_steps_count3(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kStepCount3, out);
+    return ReadU32Out(h, reg::kStepCount3, out);
 }
 
 int cpu_usb_get_steps_count4(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kStepCount4, out);
+    return ReadU32Out(h, reg::kStepCount4, out);
 }
 
 int cpu_usb_get_vert_mulse_count(BoardHandle* h, uint32_t* out)
 {
-    return ReadCounter(h, reg::kStepCount3, out);
+    return ReadU32Out(h, reg::kStepCount3, out);
 }
 
 int cpu_set_y_motor_synchronizing(BoardHandle* h, int value)

@@ -3,6 +3,7 @@
 #include "board_registers.h"
 #include "board_transfer.h"
 #include "boardio_motion.h"
+#include "reset_pulse.h"
 
 using namespace boardio;
 
@@ -27,12 +28,6 @@ bool ClearAfterReset(BoardHandle* h, uint16_t value)
     return WriteU16(h, reg::kReset, static_cast<uint16_t>(value & ~reset_bit::kAfterReset));
 }
 
-int PulseReset(BoardHandle* h, uint16_t bit)
-{
-    uint16_t v;
-    return ReadAndPulse(h, v, bit) ? 1 : Fail(h);
-}
-
 int PulseResetAndClear(BoardHandle* h, uint16_t bit)
 {
     uint16_t v;
@@ -40,6 +35,12 @@ int PulseResetAndClear(BoardHandle* h, uint16_t bit)
 }
 
 }  // namespace
+
+int boardio::PulseReset(BoardHandle* h, uint16_t bit)
+{
+    uint16_t v;
+    return ReadAndPulse(h, v, bit) ? 1 : Fail(h);
+}
 
 extern "C" {
 

@@ -37,6 +37,15 @@ bool WriteU16(BoardHandle* h, int reg, uint16_t value) { return WriteValue(h, re
 bool ReadU32(BoardHandle* h, int reg, uint32_t& value) { return ReadValue(h, reg, value); }
 bool WriteU32(BoardHandle* h, int reg, uint32_t value) { return WriteValue(h, reg, value); }
 
+int ReadU32Out(BoardHandle* h, int reg, uint32_t* out)
+{
+    uint32_t v;
+    if (!ReadU32(h, reg, v))
+        return Fail(h);
+    *out = v;
+    return 1;
+}
+
 bool UpdateByte(BoardHandle* h, int reg, uint8_t clear, uint8_t set)
 {
     uint8_t v;

@@ -44,13 +44,26 @@ public:
     int SendMemDataBegin();
     int SendMemDataEnd();
 
-    // Recovery of the bulk pipe.
+    // Bulk data path: blocks of GetMaxBufSize bytes, with recovery.
+    unsigned int GetMaxBufSize();
+    int SendData(unsigned char* data, int length);
+    // The board's DMA counters (register 0x1206); all 0 when the read fails.
+    int getDMAActualSize(unsigned int& p, unsigned int& c, unsigned int& s);
+    // Pipe abort and port reset; from mode 2 on also close and reopen.
     void resetDevice(int mode);
     void resetBulkEndpoint();
 
 protected:
     int Send(unsigned char* buffer, int length);
     int SetErrorCode(int code);
+    // One block; length becomes the bytes moved when it fails.
+    int SendDataSyn(unsigned char* data, int& length);
+    int SendData5(unsigned char* data, int& length);
+    int SendData001(unsigned char* data, int length);
+
+private:
+    // Replaces length by the step that resumes at the board's DMA position.
+    void resetDMAChannel(int total, int sent, int left, int& length);
 
 public:
     int m_endpointResetCount;

@@ -1,6 +1,7 @@
 // Vendor control requests: every register access of the board goes here.
 #include "CUsbDevEx.h"
 #include "CyAPI.h"
+#include "transfer_lock.h"
 #include <string.h>
 
 namespace {
@@ -25,6 +26,7 @@ int ControlTransfer(CUsbDevEx& d, unsigned char target, bool read, unsigned char
 {
     if (!d.m_opened || !buffer || length <= 0 || length > kMaxControlLength || !d.m_device)
         return 0;
+    fx3::TransferLock lock(d.m_device);
     CCyControlEndPoint* ep = d.m_device->ControlEndPt;
     if (!ep)
         return 0;
@@ -53,6 +55,7 @@ int ReadValue(CUsbDevEx& d, int request, int reg, int width, unsigned int& value
     value = 0;
     if (!d.m_device)
         return 0;
+    fx3::TransferLock lock(d.m_device);
     SelectRegister(d, request, reg);
     unsigned char buf[kValueBufferSize] = {};
     if (!d.Recv(buf, width))
@@ -66,6 +69,7 @@ int WriteValue(CUsbDevEx& d, int request, int reg, int width, unsigned int value
 {
     if (!d.m_device)
         return 0;
+    fx3::TransferLock lock(d.m_device);
     SelectRegister(d, request, reg);
     unsigned char buf[kValueBufferSize] = {};
     for (int i = 0; i < width; ++i)
@@ -112,6 +116,7 @@ int CUsbDevEx::ReadCmdArray(int request, int reg, unsigned char* buffer, int len
 {
     if (!m_device || !buffer || length <= 0)
         return 0;
+    fx3::TransferLock lock(m_device);
     SelectRegister(*this, request, reg);
     return Recv(buffer, length < kMaxReadLength ? length : kMaxReadLength);
 }
@@ -135,6 +140,7 @@ int CUsbDevEx::WriteCmdArray(int request, int reg, unsigned char* buffer, int le
 {
     if (!m_device || !buffer || length <= 0)
         return 0;
+    fx3::TransferLock lock(m_device);
     SelectRegister(*this, request, reg);
     return SendCmd(buffer, length);
 }
@@ -153,9 +159,12 @@ int CUsbDevEx::CheckCanSend()
 
 int CUsbDevEx::ResetDev()
 {
-    if (!m_device || !m_device->ControlEndPt)
+    if (!m_device)
         return 0;
+    fx3::TransferLock lock(m_device);
     CCyControlEndPoint* ep = m_device->ControlEndPt;
+    if (!ep)
+        return 0;
     ep->Target = kTargetInterface;
     ep->ReqType = kReqTypeClass;
     ep->Direction = 0;

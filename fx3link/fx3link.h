@@ -9,6 +9,8 @@ FX3LINK_API int FxSendCommand(CUsbDevEx* h, int request, int reg, int direction,
                               unsigned char* buffer, int length);
 FX3LINK_API int FxSendCommandEx3(CUsbDevEx* h, int request, int reg, int index, int direction,
                                  unsigned char* buffer, int length);
+// Raster data on the bulk OUT pipe, with recovery; 1 once the board took every byte.
+FX3LINK_API int FxSendData(CUsbDevEx* h, unsigned char* data, int length);
 FX3LINK_API int FxSetParam(CUsbDevEx* h, int request, int value, int index);
 FX3LINK_API int FxIsUsb3(CUsbDevEx* h, int* out);
 FX3LINK_API int FxCheckUsbHandle(CUsbDevEx* h, HANDLE device);

@@ -2,6 +2,7 @@
 #include "fx3link.h"
 #include "CyAPI.h"
 #include "print_log.h"
+#include "transfer_lock.h"
 #include <new>
 
 namespace {
@@ -47,10 +48,17 @@ int FxSendCommandEx3(CUsbDevEx* h, int request, int reg, int index, int directio
 {
     if (IsNullHandle(h))
         return 0;
+    // Another thread's command must not change the fields before this one goes out.
+    fx3::TransferLock lock(h->m_device);
     h->m_request = static_cast<unsigned char>(request & 0xFF);
     h->m_value = static_cast<unsigned short>(reg & 0xFFFF);
     h->m_index = static_cast<unsigned short>(index & 0xFFFF);
     return direction ? h->Recv(buffer, length) : h->SendCmd(buffer, length);
+}
+
+int FxSendData(CUsbDevEx* h, unsigned char* data, int length)
+{
+    return IsNullHandle(h) ? 0 : h->SendData(data, length);
 }
 
 int FxSetParam(CUsbDevEx* h, int request, int value, int index)

@@ -1,5 +1,7 @@
-// Per-print debug log: fed by the command stream.
+// Per-print debug log: fed by the command stream and by the bulk path.
 #pragma once
+
+class CCyUSBDevice;
 
 namespace fx3 {
 
@@ -7,5 +9,18 @@ namespace fx3 {
 void PrintLogOnCommand(int request, int reg, int direction, const unsigned char* buffer, int length);
 // Reads the debug switch; called after every successful open.
 void PrintLogReadSwitch();
+
+// Lines of the bulk path, dropped unless a print is being logged. The bulk
+// path calls them outside its transfer lock.
+void PrintLogBlockSent(int total);
+void PrintLogResumed(int endpointResets, int deviceResets);
+// The block-failed line, the status text of usbdStatus and the partial-data line.
+void PrintLogBlockFailed(CCyUSBDevice* device, int total, int tries, int left, int moved,
+                         unsigned int usbdStatus, unsigned int ntStatus);
+void PrintLogDeviceReset(int deviceResets, unsigned int resetMs);
+void PrintLogHardReset(int deviceResets, int state, unsigned int resetMs, unsigned int reopenMs);
+void PrintLogDmaReset(int left, int step, int leftAfter, unsigned int p, unsigned int c,
+                      unsigned int s, unsigned int resume, unsigned int readMs);
+void PrintLogPipeReset(int endpointResets);
 
 }  // namespace fx3

@@ -2,6 +2,7 @@
 #include "CUsbDevEx.h"
 #include "CyAPI.h"
 #include "device_shares.h"
+#include "transfer_lock.h"
 #include <new>
 #include <string.h>
 
@@ -100,6 +101,7 @@ int CUsbDevEx::InitDev() { return 0; }
 
 int CUsbDevEx::SetParam(unsigned char request, unsigned short value, unsigned short index)
 {
+    fx3::TransferLock lock(m_device);
     m_request = request;
     m_value = value;
     m_index = index;

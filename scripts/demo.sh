@@ -4,4 +4,4 @@ set -e
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh win64
-scripts/wine-run.sh --prefix "$PWD/build/win64/wineprefix" build/win64/bin/fx3_demo.exe
+scripts/wine-run.sh --prefix "$PWD/build/win64/wineprefix" build/win64/bin/print_demo.exe

@@ -85,7 +85,7 @@ bool CCyUSBEndPoint::FinishDataXfer(PUCHAR, LONG& len, OVERLAPPED*, PUCHAR conte
             continue;
         requests_.erase(it);
         bool ok = req->result == USB_XFER_OK;
-        len = ok ? req->moved : 0;
+        len = req->moved;
         delete req;
         return ok;
     }

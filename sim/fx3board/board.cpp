@@ -24,6 +24,12 @@ Board& TheBoard()
     return board;
 }
 
+std::mutex& BoardMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 void AddRegisterHandler(RegisterHandler* handler)
 {
     TheBoard().handlers.push_back(handler);

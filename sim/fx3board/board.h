@@ -3,6 +3,7 @@
 #include <stdint.h>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -60,6 +61,9 @@ struct Board {
 };
 
 Board& TheBoard();
+// Held by every call of the device port: the host may use the control and
+// bulk pipes from several threads.
+std::mutex& BoardMutex();
 
 // Modules add their handlers at load time.
 void AddRegisterHandler(RegisterHandler* handler);

@@ -1,5 +1,6 @@
 // The simulated board as a device of the USB device library.
 #include "board.h"
+#include "bulk_sink.h"
 
 namespace sim {
 namespace {
@@ -11,18 +12,23 @@ void* const kDriverHandle = reinterpret_cast<void*>(static_cast<uintptr_t>(0x5A5
 
 int DeviceCount() { return TheBoard().deviceCount; }
 
+using Guard = std::lock_guard<std::mutex>;
+
 void* Open(int index)
 {
+    Guard lock(BoardMutex());
     Board& b = TheBoard();
     if (index < 0 || index >= b.deviceCount || b.failOpen)
         return nullptr;
     b.open = true;
     ++b.openCount;
+    SinkDeviceOpened();
     return kDevice;
 }
 
 void Close(void*)
 {
+    Guard lock(BoardMutex());
     Board& b = TheBoard();
     b.open = false;
     ++b.closeCount;
@@ -34,29 +40,42 @@ void* DriverHandle(void*) { return kDriverHandle; }
 
 int Control(void*, const UsbSetupPacket* setup, uint8_t* data, uint32_t* moved)
 {
+    Guard lock(BoardMutex());
     return TheBoard().Control(*setup, data, moved);
 }
 
 void ControlCancel(void*)
 {
+    Guard lock(BoardMutex());
     Board& b = TheBoard();
     b.cancelledControl += b.pendingControl;
     b.pendingControl = 0;
 }
 
-int BulkOut(void*, const uint8_t*, uint32_t length, uint32_t, uint32_t* moved,
+int BulkOut(void*, const uint8_t* data, uint32_t length, uint32_t timeoutMs, uint32_t* moved,
             uint32_t* usbd, uint32_t* nt)
 {
-    TheBoard().bulkBytes += length;
-    *moved = length;
-    *usbd = 0;
-    *nt = 0;
-    return USB_XFER_OK;
+    Guard lock(BoardMutex());
+    return SinkTake(data, length, timeoutMs, moved, usbd, nt);
 }
 
-void BulkAbort(void*) {}
-int BulkReset(void*) { return 1; }
-int PortReset(void*) { return 1; }
+void BulkAbort(void*)
+{
+    Guard lock(BoardMutex());
+    SinkAbort();
+}
+
+int BulkReset(void*)
+{
+    Guard lock(BoardMutex());
+    return SinkPipeReset();
+}
+
+int PortReset(void*)
+{
+    Guard lock(BoardMutex());
+    return SinkPortReset();
+}
 
 const UsbDevicePort kPort = {
     DeviceCount, Open, Close, Speed, DriverHandle, Control, ControlCancel,

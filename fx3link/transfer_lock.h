@@ -1,0 +1,22 @@
+// Serialises the transfers made through one library device: the request
+// fields, the endpoint set-up and the transfer itself, and the resets that
+// replace its endpoints. Copies of a device object share the device, so they
+// share its lock. Held only around transfers, never around a log line.
+#pragma once
+
+class CCyUSBDevice;
+
+namespace fx3 {
+
+class TransferLock {
+public:
+    explicit TransferLock(const CCyUSBDevice* device);
+    ~TransferLock();
+    TransferLock(const TransferLock&) = delete;
+    TransferLock& operator=(const TransferLock&) = delete;
+
+private:
+    void* section_;
+};
+
+}  // namespace fx3

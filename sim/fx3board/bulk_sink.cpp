@@ -1,0 +1,213 @@
+// Bulk OUT of the simulated board: a sink that keeps every block at the DMA
+// position it came at, the DMA counters, and the per-block fault script.
+#include "board.h"
+#include "bulk_sink.h"
+#include "fx3sim_bulk.h"
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace sim {
+namespace {
+
+constexpr uint16_t kResetRegister = 0x40;
+constexpr uint8_t kFifoResetBit = 0x01;   // bit 8 of the 16-bit register
+constexpr uint16_t kDmaCounters = 0x1206;
+constexpr size_t kCountersLength = 9;
+// Bytes beyond this are taken and counted but not kept.
+constexpr uint64_t kImageLimit = 512ull * 1024 * 1024;
+
+struct Sink {
+    std::vector<uint8_t> image;
+    uint32_t p = 0, c = 0;
+    uint8_t s = 0;
+    uint64_t transfers = 0;
+    std::map<uint64_t, Fx3SimBulkFault> faults;   // by transfer number
+    bool failCounterRead = false;
+    bool portResetSinceOpen = false;
+    Fx3SimBulkCounts counts = {};
+    std::vector<Fx3SimBulkTransfer> log;
+
+    void Store(const uint8_t* data, uint32_t length)
+    {
+        uint64_t end = std::min<uint64_t>(uint64_t(p) + length, kImageLimit);
+        if (end <= p)
+            return;
+        if (image.size() < end)
+            image.resize(end);
+        std::memcpy(image.data() + p, data, end - p);
+    }
+};
+
+Sink& TheSink()
+{
+    static Sink sink;
+    return sink;
+}
+
+void PutLE32(uint8_t* out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Sees the FIFO reset and answers the counter reads.
+class DmaCounters : public RegisterHandler {
+public:
+    DmaCounters() { AddRegisterHandler(this); }
+
+    bool Write(uint16_t reg, uint16_t, const uint8_t* data, size_t length, int&) override
+    {
+        if (reg == kResetRegister && length >= 2 && (data[1] & kFifoResetBit))
+            TheSink().p = 0;
+        return false;   // the register keeps its bytes
+    }
+
+    bool Read(uint16_t reg, uint16_t, uint8_t* data, size_t length, int& result) override
+    {
+        if (reg != kDmaCounters || TheBoard().readOverrides.count(reg))
+            return false;
+        Sink& k = TheSink();
+        if (k.failCounterRead) {
+            k.failCounterRead = false;
+            result = USB_XFER_FAILED;
+            return true;
+        }
+        uint8_t record[kCountersLength];
+        PutLE32(record, k.p);
+        PutLE32(record + 4, k.c);
+        record[8] = k.s;
+        std::memset(data, 0, length);
+        std::memcpy(data, record, std::min(length, sizeof record));
+        ++k.counts.counterReads;
+        result = USB_XFER_OK;
+        return true;
+    }
+
+    void Reset() override { TheSink() = Sink(); }
+};
+
+DmaCounters g_counters;
+
+}  // namespace
+
+int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, uint32_t* moved,
+            uint32_t* usbdStatus, uint32_t* ntStatus)
+{
+    Sink& k = TheSink();
+    Fx3SimBulkFault fault = {};
+    auto it = k.faults.find(++k.transfers);
+    if (it != k.faults.end()) {
+        fault = it->second;
+        k.faults.erase(it);
+    } else {
+        fault.moved = length;
+    }
+    uint32_t take = std::min(fault.moved, length);
+    Fx3SimBulkTransfer entry = {data, length, take, k.p, timeoutMs, fault.result};
+    k.Store(data, take);
+    k.p += take;
+    TheBoard().bulkBytes += take;
+    if (fault.setPosition)
+        k.p = fault.position;
+    if (fault.failCounterRead)
+        k.failCounterRead = true;
+    if (fault.failReopen)
+        TheBoard().failOpen = true;
+    k.log.push_back(entry);
+    *moved = take;
+    *usbdStatus = fault.usbdStatus;
+    *ntStatus = fault.ntStatus;
+    return fault.result;
+}
+
+void SinkAbort() { ++TheSink().counts.aborts; }
+
+int SinkPipeReset()
+{
+    ++TheSink().counts.pipeResets;
+    return 1;
+}
+
+int SinkPortReset()
+{
+    ++TheSink().counts.portResets;
+    TheSink().portResetSinceOpen = true;
+    return 1;
+}
+
+void SinkDeviceOpened()
+{
+    Sink& k = TheSink();
+    if (k.portResetSinceOpen)
+        ++k.counts.reopens;
+    k.portResetSinceOpen = false;
+}
+
+}  // namespace sim
+
+using sim::TheSink;
+
+extern "C" {
+
+void fx3sim_bulk_fault(int n, const Fx3SimBulkFault* fault)
+{
+    std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    if (n > 0 && fault)
+        TheSink().faults[TheSink().transfers + static_cast<uint64_t>(n)] = *fault;
+}
+
+void fx3sim_dma_set(uint32_t p, uint32_t c, uint8_t s)
+{
+    std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    TheSink().p = p;
+    TheSink().c = c;
+    TheSink().s = s;
+}
+
+uint32_t fx3sim_dma_position(void)
+{
+    std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    return TheSink().p;
+}
+
+const uint8_t* fx3sim_bulk_image(uint64_t* size)
+{
+    std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    if (size)
+        *size = TheSink().image.size();
+    return TheSink().image.data();
+}
+
+int fx3sim_bulk_log_count(void)
+{
+    std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    return static_cast<int>(TheSink().log.size());
+}
+
+int fx3sim_bulk_log_get(int i, Fx3SimBulkTransfer* out)
+{
+    std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    const auto& log = TheSink().log;
+    if (!out || i < 0 || static_cast<size_t>(i) >= log.size())
+        return 0;
+    *out = log[static_cast<size_t>(i)];
+    return 1;
+}
+
+void fx3sim_bulk_log_clear(void)
+{
+    std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    TheSink().log.clear();
+}
+
+void fx3sim_bulk_counts(Fx3SimBulkCounts* out)
+{
+    std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    if (out)
+        *out = TheSink().counts;
+}
+
+}  // extern "C"

@@ -1,0 +1,60 @@
+// Bulk OUT of the simulated FX3 board: the raster sink, its DMA counters at
+// register 0x1206 and a per-block fault script, for tests, the demo and the
+// benchmark.
+#pragma once
+#include "fx3sim.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// How one scripted block ends. All zero: the block goes through.
+typedef struct Fx3SimBulkFault {
+    int32_t  result;           // 0 ok (short when moved < length), 1 failed, 2 timed out
+    uint32_t moved;            // bytes of the block the board takes, at most its length
+    uint32_t usbdStatus;       // status codes the endpoint reports for the block
+    uint32_t ntStatus;
+    int32_t  setPosition;      // non-zero: the DMA position P becomes position afterwards
+    uint32_t position;
+    int32_t  failCounterRead;  // the next read of the counters fails
+    int32_t  failReopen;       // opening the device fails from then on
+} Fx3SimBulkFault;
+
+// One bulk OUT transfer as the board saw it.
+typedef struct Fx3SimBulkTransfer {
+    const uint8_t* data;       // the caller's buffer, read in place
+    uint32_t length;
+    uint32_t moved;
+    uint32_t position;         // P when the block came: where its bytes went
+    uint32_t timeoutMs;
+    int32_t  result;
+} Fx3SimBulkTransfer;
+
+typedef struct Fx3SimBulkCounts {
+    int32_t aborts;            // pipe aborts, also those of a timed-out transfer
+    int32_t pipeResets;
+    int32_t portResets;
+    int32_t reopens;           // successful opens after a port reset
+    int32_t counterReads;      // reads of 0x1206 answered with the counters
+} Fx3SimBulkCounts;
+
+// The n-th bulk OUT transfer from now (1: the next) ends as the fault says.
+FX3SIM_API void fx3sim_bulk_fault(int n, const Fx3SimBulkFault* fault);
+
+// DMA counters: P counts bytes taken since the last FIFO reset (a write to
+// 0x40 with bit 8 set), C and S are what they are set to. A read override of
+// 0x1206 (fx3sim_override_read) answers in their place.
+FX3SIM_API void fx3sim_dma_set(uint32_t p, uint32_t c, uint8_t s);
+FX3SIM_API uint32_t fx3sim_dma_position(void);
+
+// Board memory: each block's bytes at P as it came; size is the extent written.
+FX3SIM_API const uint8_t* fx3sim_bulk_image(uint64_t* size);
+
+FX3SIM_API int  fx3sim_bulk_log_count(void);
+FX3SIM_API int  fx3sim_bulk_log_get(int i, Fx3SimBulkTransfer* out);
+FX3SIM_API void fx3sim_bulk_log_clear(void);
+FX3SIM_API void fx3sim_bulk_counts(Fx3SimBulkCounts* out);
+
+#ifdef __cplusplus
+}
+#endif

@@ -39,7 +39,7 @@ int FxClose(CUsbDevEx* h)
 int FxSendCommand(CUsbDevEx* h, int request, int reg, int direction, unsigned char* buffer,
                   int length)
 {
-    fx3::PrintLogOnCommand(request, reg, direction, buffer, length);
+    fx3::PrintLogOnCommand(h, request, reg, direction, buffer, length);
     return FxSendCommandEx3(h, request, reg, 0, direction, buffer, length);
 }
 

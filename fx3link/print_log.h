@@ -2,11 +2,14 @@
 #pragma once
 
 class CCyUSBDevice;
+class CUsbDevEx;
 
 namespace fx3 {
 
-// Sees every FxSendCommand before it is sent, even with a null handle.
-void PrintLogOnCommand(int request, int reg, int direction, const unsigned char* buffer, int length);
+// Sees every FxSendCommand before it is sent, even with a null handle: print
+// start and end on 0x1005, a pass mark (with a read of the DMA counters) on 0x40.
+void PrintLogOnCommand(CUsbDevEx* h, int request, int reg, int direction,
+                       const unsigned char* buffer, int length);
 // Reads the debug switch; called after every successful open.
 void PrintLogReadSwitch();
 

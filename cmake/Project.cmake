@@ -53,26 +53,17 @@ function(add_gbk_resource target rcfile)
   target_sources(${target} PRIVATE ${obj})
 endfunction()
 
-# Checks the export directory of a DLL against a list of names, one a line.
+# Checks the export directory of a DLL against a list of names, one a line
+# (with the toolchain's objdump).
 function(add_export_test name dll_target list_file)
-  if(TARGET_WIN64)
-    set(objdump x86_64-w64-mingw32-objdump)
-  else()
-    set(objdump i686-w64-mingw32-objdump)
-  endif()
   add_test(NAME ${name}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-exports.sh ${objdump}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-exports.sh ${CMAKE_OBJDUMP}
             $<TARGET_FILE:${dll_target}> ${list_file})
 endfunction()
 
 # Checks that a DLL imports from one module exactly the listed names.
 function(add_import_test name dll_target module list_file)
-  if(TARGET_WIN64)
-    set(objdump x86_64-w64-mingw32-objdump)
-  else()
-    set(objdump i686-w64-mingw32-objdump)
-  endif()
   add_test(NAME ${name}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-imports.sh ${objdump}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-imports.sh ${CMAKE_OBJDUMP}
             $<TARGET_FILE:${dll_target}> ${module} ${list_file})
 endfunction()

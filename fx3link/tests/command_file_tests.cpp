@@ -1,5 +1,6 @@
 // Command-file upload and download, and the one-call print set-up.
 #include "fx3link.h"
+#include "open_device_fixture.h"
 #include "fx3sim_blockstore.h"
 #include "fx3sim_testing.h"
 #include <gtest/gtest.h>
@@ -17,18 +18,7 @@ std::vector<unsigned char> Pattern(size_t n)
     return v;
 }
 
-class CommandFiles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        fx3sim_reset();
-        h = FxOpen(0, nullptr);
-        ASSERT_NE(nullptr, h);
-        fx3sim_log_clear();
-    }
-    void TearDown() override { FxClose(h); }
-    CUsbDevEx* h = nullptr;
-};
+class CommandFiles : public OpenDevice {};
 
 TEST_F(CommandFiles, UploadSendsHeaderThenEachPieceWrittenAndReadBack)
 {

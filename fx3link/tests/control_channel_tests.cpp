@@ -1,5 +1,6 @@
 // The transport's control channel against the simulated board.
 #include "fx3link.h"
+#include "open_device_fixture.h"
 #include "fx3sim_testing.h"
 #include <gtest/gtest.h>
 #include <vector>
@@ -8,18 +9,7 @@ using fx3sim::Traffic;
 
 namespace {
 
-class ControlChannel : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        fx3sim_reset();
-        h = FxOpen(0, nullptr);
-        ASSERT_NE(nullptr, h);
-        fx3sim_log_clear();
-    }
-    void TearDown() override { FxClose(h); }
-    CUsbDevEx* h = nullptr;
-};
+class ControlChannel : public OpenDevice {};
 
 TEST(Open, RunsTheInitSequenceOnce)
 {

@@ -3,6 +3,7 @@
 #include "fx3link.h"
 #include "bulk_support.h"
 #include "fx3sim_testing.h"
+#include "host_folder.h"
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -13,28 +14,8 @@ using namespace bulk;
 
 namespace {
 
-std::string Folder()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of('\\') + 1);
-}
-
-void RemoveTree(const std::string& dir)
-{
-    WIN32_FIND_DATAA fd;
-    HANDLE f = FindFirstFileA((dir + "*").c_str(), &fd);
-    if (f != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = fd.cFileName;
-            if (name != "." && name != "..")
-                DeleteFileA((dir + name).c_str());
-        } while (FindNextFileA(f, &fd));
-        FindClose(f);
-    }
-    RemoveDirectoryA(dir.c_str());
-}
+using hostfolder::Folder;
+using hostfolder::RemoveTree;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 

@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, StartWithoutAFileShowsWhyAndLeavesNoWindow)
         answer.join();
         EXPECT_EQ("错误", box.caption);
         EXPECT_EQ(c.text, box.text);
-        EXPECT_EQ(nullptr, FindWindowA("Option View Window", NULL));
+        EXPECT_TRUE(gui::TopWindows(GetCurrentProcessId(), "Option View Window", true).empty());
         EXPECT_EQ(nullptr, main.m_cmdDialog);
         MSG quit;
         EXPECT_TRUE(PeekMessageA(&quit, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the loop is told to end";

@@ -18,6 +18,7 @@ std::string TestFolder()
 struct Search {
     DWORD processId;
     const char* className;
+    bool hiddenToo;
     std::vector<HWND> found;
 };
 
@@ -26,7 +27,7 @@ BOOL CALLBACK CollectTopWindow(HWND window, LPARAM lParam)
     Search& search = *reinterpret_cast<Search*>(lParam);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner == search.processId && IsWindowVisible(window) &&
+    if (owner == search.processId && (search.hiddenToo || IsWindowVisible(window)) &&
         (!search.className || ClassName(window) == search.className))
         search.found.push_back(window);
     return TRUE;
@@ -116,9 +117,9 @@ std::string WindowText(HWND window)
     return text;
 }
 
-std::vector<HWND> TopWindows(DWORD processId, const char* className)
+std::vector<HWND> TopWindows(DWORD processId, const char* className, bool hiddenToo)
 {
-    Search search = {processId, className, {}};
+    Search search = {processId, className, hiddenToo, {}};
     EnumWindows(CollectTopWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }

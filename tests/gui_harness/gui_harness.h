@@ -51,8 +51,9 @@ bool WaitUntil(const std::function<bool()>& check, DWORD ms = kWaitMs);
 std::string ClassName(HWND window);
 std::string WindowText(HWND window);
 
-// Visible top-level windows of a process with that class name (any when NULL).
-std::vector<HWND> TopWindows(DWORD processId, const char* className = nullptr);
+// Top-level windows of a process with that class name (any when NULL); only
+// the visible ones unless hidden ones are asked for too.
+std::vector<HWND> TopWindows(DWORD processId, const char* className = nullptr, bool hiddenToo = false);
 // The first visible one, waited for; NULL on timeout.
 HWND WaitTopWindow(DWORD processId, const char* className, DWORD ms = kWaitMs);
 // Direct children of parent, in the order in which they appear on screen:

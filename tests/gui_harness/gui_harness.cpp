@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <utility>
+#include "host_folder.h"
 
 namespace gui {
 
 namespace {
-
-std::string TestFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(NULL, path, sizeof path);
-    return std::filesystem::path(path).parent_path().string();
-}
 
 struct Search {
     DWORD processId;
@@ -46,7 +40,7 @@ std::string Narrow(const std::wstring& text)
 
 ProgramFolder::ProgramFolder(const std::string& program) : m_program(program)
 {
-    std::filesystem::copy_file(std::filesystem::path(TestFolder()) / program, Path(program));
+    std::filesystem::copy_file(hostfolder::Folder() + program, Path(program));
 }
 
 bool ProgramFolder::Exists(const std::string& name) const

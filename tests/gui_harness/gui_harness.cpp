@@ -1,0 +1,225 @@
+#include "gui_harness.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include "host_folder.h"
+
+namespace gui {
+
+namespace {
+
+struct Search {
+    DWORD processId;
+    const char* className;
+    bool hiddenToo;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTopWindow(HWND window, LPARAM lParam)
+{
+    Search& search = *reinterpret_cast<Search*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.processId && (search.hiddenToo || IsWindowVisible(window)) &&
+        (!search.className || ClassName(window) == search.className))
+        search.found.push_back(window);
+    return TRUE;
+}
+
+// UTF-16 to the program's 8-bit code page.
+std::string Narrow(const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), NULL, 0, NULL, NULL);
+    std::string narrow(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &narrow[0], size, NULL, NULL);
+    return narrow;
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder(const std::string& program) : m_program(program)
+{
+    std::filesystem::copy_file(hostfolder::Folder() + program, Path(program));
+}
+
+bool ProgramFolder::Exists(const std::string& name) const
+{
+    return std::filesystem::exists(Path(name));
+}
+
+Process::~Process()
+{
+    if (!m_info.hProcess)
+        return;
+    if (WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(m_info.hProcess, 1);
+        WaitForSingleObject(m_info.hProcess, kWaitMs);
+    }
+    CloseHandle(m_info.hThread);
+    CloseHandle(m_info.hProcess);
+}
+
+bool Process::Start(const std::string& program)
+{
+    std::string commandLine = "\"" + program + "\"";
+    const std::string folder = std::filesystem::path(program).parent_path().string();
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(program.c_str(), &commandLine[0], NULL, NULL, FALSE, 0, NULL, folder.c_str(),
+                        &startup, &m_info))
+        return false;
+    // A program that fails at once never waits for input; the test sees its box or its exit.
+    WaitForInputIdle(m_info.hProcess, kWaitMs);
+    return true;
+}
+
+bool Process::WaitExit(DWORD ms, DWORD* exitCode)
+{
+    if (!m_info.hProcess || WaitForSingleObject(m_info.hProcess, ms) != WAIT_OBJECT_0)
+        return false;
+    if (exitCode)
+        GetExitCodeProcess(m_info.hProcess, exitCode);
+    return true;
+}
+
+bool WaitUntil(const std::function<bool()>& check, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (check())
+            return true;
+        if (GetTickCount() - start > ms)
+            return false;
+        Sleep(10);
+    }
+}
+
+std::string ClassName(HWND window)
+{
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string WindowText(HWND window)
+{
+    const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT copied = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<size_t>(std::max<LRESULT>(copied, 0)));
+    return text;
+}
+
+std::vector<HWND> TopWindows(DWORD processId, const char* className, bool hiddenToo)
+{
+    Search search = {processId, className, hiddenToo, {}};
+    EnumWindows(CollectTopWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitTopWindow(DWORD processId, const char* className, DWORD ms)
+{
+    HWND found = NULL;
+    WaitUntil(
+        [&] {
+            const std::vector<HWND> windows = TopWindows(processId, className);
+            found = windows.empty() ? NULL : windows.front();
+            return found != NULL;
+        },
+        ms);
+    return found;
+}
+
+std::vector<HWND> ChildrenOnScreen(HWND parent, const char* className)
+{
+    std::vector<std::pair<RECT, HWND>> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (className && ClassName(child) != className)
+            continue;
+        RECT rect = {};
+        GetWindowRect(child, &rect);
+        children.emplace_back(rect, child);
+    }
+    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) {
+        return a.first.top != b.first.top ? a.first.top < b.first.top : a.first.left < b.first.left;
+    });
+    std::vector<HWND> ordered;
+    for (const auto& child : children)
+        ordered.push_back(child.second);
+    return ordered;
+}
+
+MessageBoxView WaitMessageBox(DWORD processId, DWORD ms)
+{
+    MessageBoxView box;
+    box.window = WaitTopWindow(processId, "#32770", ms);
+    if (!box.window)
+        return box;
+    box.caption = WindowText(box.window);
+    std::vector<std::pair<int, std::string>> buttons;
+    for (HWND child = GetWindow(box.window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::string name = ClassName(child);
+        if (name == "Button")
+            buttons.emplace_back(GetDlgCtrlID(child), WindowText(child));
+        // The text is the one static that is not the icon.
+        else if (name == "Static" && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON && box.text.empty())
+            box.text = WindowText(child);
+    }
+    std::sort(buttons.begin(), buttons.end());
+    for (const auto& button : buttons)
+        box.buttons.push_back(button.second);
+    return box;
+}
+
+bool Answer(const MessageBoxView& box, int id, DWORD ms)
+{
+    PostMessageA(box.window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box.window, id)));
+    return WaitUntil([&] { return !IsWindow(box.window); }, ms);
+}
+
+void PostClick(HWND button)
+{
+    PostMessageA(button, BM_CLICK, 0, 0);
+}
+
+void PostKey(HWND window, WPARAM virtualKey)
+{
+    const UINT scan = MapVirtualKeyA(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC);
+    PostMessageA(window, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
+    PostMessageA(window, WM_KEYUP, virtualKey, 1 | (scan << 16) | (3u << 30));
+}
+
+void PostChars(HWND window, const std::string& text)
+{
+    for (unsigned char c : text)
+        PostMessageA(window, WM_CHAR, c, 1);
+}
+
+std::vector<std::string> ComboItems(HWND combo)
+{
+    // Asked in UTF-16: Wine does not convert an item read across processes back to 8 bits.
+    std::vector<std::string> items;
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, i, 0);
+        std::wstring item(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+        const LRESULT copied = SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&item[0]));
+        item.resize(static_cast<size_t>(std::max<LRESULT>(copied, 0)));
+        items.push_back(Narrow(item));
+    }
+    return items;
+}
+
+int ComboSelection(HWND combo)
+{
+    return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+}
+
+bool WaitFileBytes(const std::string& path, const std::string& bytes, DWORD ms)
+{
+    return WaitUntil([&] { return ReadBytes(path) == bytes; }, ms);
+}
+
+}  // namespace gui

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "grid_paint.h"
 #include "library.h"
+#include "paint_routines.h"
 #include "qvcontrols.h"
 #include "window_state.h"
 

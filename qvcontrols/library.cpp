@@ -29,14 +29,6 @@ void DeleteBitmap(HBITMAP& bitmap)
 
 }  // namespace
 
-SIZE QvBitmapSize(HBITMAP bitmap)
-{
-    BITMAP info = {};
-    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
-        return SIZE{0, 0};
-    return SIZE{info.bmWidth, info.bmHeight};
-}
-
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
 {
     if (reason == DLL_PROCESS_ATTACH) {

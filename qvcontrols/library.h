@@ -13,6 +13,3 @@ extern QvLibrary g_qvLibrary;
 LRESULT CALLBACK QvColumnProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK QvInfoGridProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK QvProgressBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-
-// The size of a bitmap, 0 x 0 when it is null.
-SIZE QvBitmapSize(HBITMAP bitmap);

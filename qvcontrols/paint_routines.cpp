@@ -1,6 +1,13 @@
 #include "paint_routines.h"
 #include <utility>
-#include "library.h"
+
+SIZE QvBitmapSize(HBITMAP bitmap)
+{
+    BITMAP info = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
+        return SIZE{0, 0};
+    return SIZE{info.bmWidth, info.bmHeight};
+}
 
 void PaintSolidRect(HDC dc, const RECT* rect, COLORREF colour)
 {

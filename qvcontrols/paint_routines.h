@@ -2,6 +2,9 @@
 #pragma once
 #include <windows.h>
 
+// The size of a bitmap, 0 x 0 when it is null.
+SIZE QvBitmapSize(HBITMAP bitmap);
+
 void PaintSolidRect(HDC dc, const RECT* rect, COLORREF colour);
 // Negative cx or cy take the rectangle with its corners swapped.
 void PaintSolidBox(HDC dc, int x, int y, int cx, int cy, COLORREF colour);

@@ -11,7 +11,8 @@ namespace {
 // posts the closing button. Gives up (Cancel) after a few seconds.
 class KeypadDriver {
 public:
-    KeypadDriver(std::vector<int> presses, int closer) : m_presses(std::move(presses)), m_closer(closer)
+    KeypadDriver(std::vector<int> presses, int closer, DWORD holdMs = 0)
+        : m_presses(std::move(presses)), m_closer(closer), m_holdMs(holdMs)
     {
         s_self = this;
         m_start = GetTickCount();
@@ -60,6 +61,8 @@ private:
             PostMessageA(GetDlgItem(dlg, self->m_presses[self->m_next++]), BM_CLICK, 0, 0);
             return;
         }
+        if (GetTickCount() - self->m_start < self->m_holdMs)
+            return;
         char text[128] = {};
         GetDlgItemTextA(dlg, 1000, text, sizeof text);
         self->shown = text;
@@ -72,6 +75,7 @@ private:
     static inline KeypadDriver* s_self = nullptr;
     std::vector<int> m_presses;
     int m_closer;
+    DWORD m_holdMs;
     size_t m_next = 0;
     bool m_closed = false;
     DWORD m_start = 0;
@@ -134,6 +138,42 @@ TEST(Keypad, CancelLeavesTheBufferAlone)
     EXPECT_TRUE(driver.opened);
     EXPECT_EQ("3", driver.shown);
     EXPECT_STREQ("old", buffer);
+}
+
+// Not a check: shows every control with the keypad open for a screenshot
+// (run with --gtest_also_run_disabled_tests --gtest_filter=*Showcase*).
+TEST(Keypad, DISABLED_Showcase)
+{
+    TestHost host;
+    HWND bar = host.Create(WNDCLASS_QVCOLUMN, 0, 20, 20, 50, 300, 1);
+    SendMessageA(bar, QVCM_SETPOS, 0, 4);
+    HWND grid = host.Create(WNDCLASS_QVINFOGRID, 0, 90, 20, 400, 200, 2);
+    const char* titles[] = {"喷头", "温度", "电压"};
+    for (int j = 0; j < 3; ++j) {
+        SendMessageA(grid, QVGM_INSERTCOLUMN, j, reinterpret_cast<LPARAM>(titles[j]));
+        SendMessageA(grid, QVGM_SETCOLUMNWIDTH, j, 120);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "喷头 " + std::to_string(i + 1);
+        SendMessageA(grid, QVGM_INSERTROW, i, reinterpret_cast<LPARAM>(name.c_str()));
+        for (int j = 1; j < 3; ++j) {
+            const std::string value = std::to_string(30 + i * 2 + j);
+            GridCellInfo info = {};
+            info.row = i;
+            info.column = j;
+            info.editable = 1;
+            info.pencil = 1;
+            info.text = const_cast<char*>(value.c_str());
+            SendMessageA(grid, QVGM_SETCELL, reinterpret_cast<WPARAM>(&info), 0);
+        }
+    }
+    PostPress(grid, 150, 50);
+    HWND busy = host.Create(WNDCLASS_QVPROGRESSBAR, 0, 90, 240, 300, 24, 3);
+    SendMessageA(busy, QVPM_RUN, 1, 0);
+    PumpFor(500);
+    char buffer[64] = {};
+    KeypadDriver driver({D(1), D(2), kPoint, D(5)}, IDCANCEL, 6000);
+    GetInputNumberString(host.hwnd(), buffer, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "gui_wait.h"
 #include "qvcontrols.h"
 
 struct Notification {
@@ -48,8 +49,6 @@ private:
     std::vector<HWND> m_children;
 };
 
-// Dispatches this thread's messages until done() holds; false on timeout.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // Dispatches what arrives within ms.
 void PumpFor(DWORD ms);
 // Posts a press, optional moves and a release, then dispatches them.

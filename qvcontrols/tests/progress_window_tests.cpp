@@ -31,11 +31,11 @@ TEST(BusyBar, RunsStopsAndPaintsTheTrainWhileRunning)
     EXPECT_EQ(kWhite, ShownPixel(bar, 4 + 6, 10));
 
     int x = 4;
-    ASSERT_TRUE(PumpUntil([&] { return (x = ShownTrainX(bar)) > 4; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return (x = ShownTrainX(bar)) > 4; }, nullptr, 3000));
     EXPECT_EQ(0, (x - 4) % 5);  // moved by whole steps of 5
     // It reaches the right limit 100 - 4 - 42 and comes back.
-    ASSERT_TRUE(PumpUntil([&] { return ShownTrainX(bar) == 54; }, 3000));
-    ASSERT_TRUE(PumpUntil([&] { return ShownTrainX(bar) < 54; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return ShownTrainX(bar) == 54; }, nullptr, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return ShownTrainX(bar) < 54; }, nullptr, 3000));
 
     EXPECT_EQ(0, SendMessageA(bar, QVPM_RUN, 0, 7));
     InvalidateRect(bar, nullptr, TRUE);

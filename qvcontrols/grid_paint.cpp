@@ -130,7 +130,8 @@ void GridPaint(HWND hwnd, QvInfoGridState& g, int scrollPos)
         r.top += g.headerHeight + 1;
     }
     const int count = GridRowCount(g);
-    PaintGridLines(dc, g, r, count - first);
+    // Scrolled past the last row: no lines, rather than lines up into the header.
+    PaintGridLines(dc, g, r, std::max(0, count - first));
     for (int row = first; row < count; ++row) {
         const int y = r.top + (row - first) * g.rowHeight;
         int x = r.left;

@@ -26,8 +26,12 @@ TEST_F(LevelBar, SettersRefuseWhatBreaksPositionBelowMaximum)
     EXPECT_EQ(3, Pos());
     EXPECT_EQ(1, Send(QVCM_SETPOS, 0, 6));
     EXPECT_EQ(1u, PosChanges());
-    EXPECT_EQ(1, Send(QVCM_SETPOS, 0, 6));  // no change, no notification
+    EXPECT_TRUE(GetUpdateRect(bar, nullptr, FALSE));
+    UpdateWindow(bar);
+    EXPECT_EQ(1, Send(QVCM_SETPOS, 0, 6));  // no change: no notification, no repaint
     EXPECT_EQ(1u, PosChanges());
+    EXPECT_EQ(0, Send(QVCM_SHOWTHUMB, 0, 2));  // shown already
+    EXPECT_FALSE(GetUpdateRect(bar, nullptr, FALSE));
 
     EXPECT_EQ(1, Send(QVCM_SETPOS, 0, 3));
     EXPECT_EQ(0, Send(QVCM_SETMAX, 0, 2));

@@ -109,7 +109,11 @@ TEST_F(Grid, NewGridAndItsSetters)
     EXPECT_EQ(0, SendText(QVGM_SETCOLUMNTITLE, 3, "x"));
     EXPECT_EQ(0, Send(QVGM_GETCOLUMNTITLE, 0, 0));
     EXPECT_EQ(0, Send(QVGM_GETCOLUMNTITLE, 3, reinterpret_cast<LPARAM>(title)));
+    UpdateWindow(grid);
+    EXPECT_EQ(1, Send(QVGM_SHOWCOLUMN, 1, 5));  // already shown: no repaint
+    EXPECT_FALSE(GetUpdateRect(grid, nullptr, FALSE));
     EXPECT_EQ(1, Send(QVGM_SHOWCOLUMN, 1, 0));
+    EXPECT_TRUE(GetUpdateRect(grid, nullptr, FALSE));
     EXPECT_EQ(0, Send(QVGM_SHOWCOLUMN, 3, 0));
     EXPECT_EQ(0, Send(QVGN_DRAWCELL, 0));  // sent by the grid only
 }

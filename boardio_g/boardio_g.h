@@ -1,0 +1,3 @@
+// C interface of Boardio3-G-64BIT: one header per command family.
+#pragma once
+#include "boardio_g_link.h"

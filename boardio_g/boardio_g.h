@@ -1,3 +1,4 @@
 // C interface of Boardio3-G-64BIT: one header per command family.
 #pragma once
 #include "boardio_g_link.h"
+#include "boardio_g_motion.h"

@@ -2,3 +2,4 @@
 #pragma once
 #include "boardio_g_link.h"
 #include "boardio_g_motion.h"
+#include "boardio_g_print.h"

@@ -11,6 +11,7 @@ constexpr uint8_t kVendorType = 2;
 constexpr uint8_t kRecipientDevice = 0;
 constexpr uint8_t kDirectionRead = 1;
 constexpr uint8_t kGateRegisterPreset[] = {0x01, 0x01};
+constexpr size_t kLogLimit = 1 << 16;
 
 bool CountDown(int& n) { return n > 0 && --n == 0; }
 
@@ -106,7 +107,9 @@ int Board::IoControl(void* dev, uint32_t code, const uint8_t* in, uint32_t inLen
     if (vendor && !writes && result)
         keep();
     entry.result = result;
-    log.push_back(entry);
+    // A host polling flat out must not fill the test's memory.
+    if (log.size() < kLogLimit)
+        log.push_back(entry);
     return result;
 }
 

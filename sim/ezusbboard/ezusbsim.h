@@ -56,7 +56,7 @@ EZUSBSIM_API int  ezusbsim_dma_end_count(void);
 EZUSBSIM_API void* ezusbsim_map_buffer(uint32_t size);
 EZUSBSIM_API uint32_t ezusbsim_buffer_size(void);
 
-// Log of every device-control request.
+// Log of every device-control request, up to the first 65536 since cleared.
 EZUSBSIM_API int  ezusbsim_log_count(void);
 EZUSBSIM_API int  ezusbsim_log_get(int i, EzusbSimRequest* out);
 EZUSBSIM_API void ezusbsim_log_clear(void);

@@ -3,3 +3,6 @@
 #include "boardio_g_link.h"
 #include "boardio_g_motion.h"
 #include "boardio_g_print.h"
+#include "boardio_g_heads.h"
+#include "boardio_g_machine.h"
+#include "boardio_g_panel.h"

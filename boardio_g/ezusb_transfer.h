@@ -60,6 +60,10 @@ inline int Fail(BoardHandle* h)
     return 0;
 }
 
+// A gated poll of an active-low input of 0x0C: 1 while its bit is 0, so a
+// failure also reads as 0.
+int ActiveLowInput(BoardHandle* h, uint8_t mask);
+
 // 1, or the failure path.
 inline int Done(BoardHandle* h, bool ok) { return ok ? 1 : Fail(h); }
 

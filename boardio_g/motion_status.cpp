@@ -19,8 +19,9 @@ int PollAny(BoardHandle* h, uint16_t reg, uint8_t mask)
     return (v & mask) ? 1 : 0;
 }
 
-// Active-low inputs report 1 while their bit is 0.
-int PollLow(BoardHandle* h, uint8_t mask)
+}  // namespace
+
+int legacy::ActiveLowInput(BoardHandle* h, uint8_t mask)
 {
     if (GateClosed())
         return 1;
@@ -29,6 +30,8 @@ int PollLow(BoardHandle* h, uint8_t mask)
         return Fail(h);
     return (v & mask) ? 0 : 1;
 }
+
+namespace {
 
 int Signal(BoardHandle* h, uint8_t mask, int* out)
 {
@@ -90,9 +93,9 @@ int cpu_usb_adjust_device_in(BoardHandle* h)
     return Done(h, ReadByte(h, reg::kMotorStatus, v));
 }
 
-int cpu_usb_get_singal_read_steps(BoardHandle* h) { return PollLow(h, input::kReadSteps); }
+int cpu_usb_get_singal_read_steps(BoardHandle* h) { return ActiveLowInput(h, input::kReadSteps); }
 
-int cpu_usb_get_inkstack_state_epson4_2Mode(BoardHandle* h) { return PollLow(h, input::kReadSteps); }
+int cpu_usb_get_inkstack_state_epson4_2Mode(BoardHandle* h) { return ActiveLowInput(h, input::kReadSteps); }
 
 int cpu_usb_get_right_singal(BoardHandle* h, int* out) { return Signal(h, status::kRight, out); }
 

@@ -6,3 +6,4 @@
 #include "boardio_g_heads.h"
 #include "boardio_g_machine.h"
 #include "boardio_g_panel.h"
+#include "boardio_g_placeholders.h"

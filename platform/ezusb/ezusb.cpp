@@ -1,33 +1,17 @@
 #include "ezusb.h"
+#include "provider_dll.h"
 #include <string.h>
 
 namespace {
 
 constexpr char kDevicePrefix[] = "\\\\.\\";
 
-// The board provider is looked up beside the module this library is linked into.
 const EzusbDriverPort* LoadPort()
 {
     static const EzusbDriverPort* port = [] () -> const EzusbDriverPort* {
-        HMODULE self = nullptr;
-        if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                reinterpret_cast<LPCSTR>(&LoadPort), &self))
-            return nullptr;
-        char path[MAX_PATH];
-        DWORD n = GetModuleFileNameA(self, path, MAX_PATH);
-        if (n == 0 || n >= MAX_PATH)
-            return nullptr;
-        char* slash = strrchr(path, '\\');
-        size_t dirLen = slash ? static_cast<size_t>(slash - path + 1) : 0;
-        if (dirLen + sizeof(EZUSB_DRIVER_PROVIDER_DLL) > MAX_PATH)
-            return nullptr;
-        memcpy(path + dirLen, EZUSB_DRIVER_PROVIDER_DLL, sizeof(EZUSB_DRIVER_PROVIDER_DLL));
-        HMODULE provider = LoadLibraryA(path);
-        if (!provider)
-            return nullptr;
-        auto get = reinterpret_cast<EzusbDriverPortGetFn>(
-            reinterpret_cast<void*>(GetProcAddress(provider, "EzusbDriverPortGet")));
+        auto get = reinterpret_cast<EzusbDriverPortGetFn>(reinterpret_cast<void*>(
+            LoadProviderBeside(reinterpret_cast<const void*>(&LoadPort), EZUSB_DRIVER_PROVIDER_DLL,
+                               "EzusbDriverPortGet")));
         return get ? get() : nullptr;
     }();
     return port;

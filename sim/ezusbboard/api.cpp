@@ -1,6 +1,5 @@
 // The simulator's control API for tests.
 #include "board.h"
-#include <cstring>
 
 using ezsim::BoardMutex;
 using ezsim::TheBoard;
@@ -29,13 +28,7 @@ void ezusbsim_preset(uint16_t reg, const void* data, int length)
 int ezusbsim_peek(uint16_t reg, void* out, int length)
 {
     Guard lock(BoardMutex());
-    const std::vector<uint8_t>* bytes = TheBoard().store.Find(reg);
-    if (!bytes)
-        return 0;
-    int n = static_cast<int>(bytes->size());
-    if (out && length > 0)
-        std::memcpy(out, bytes->data(), static_cast<size_t>(length < n ? length : n));
-    return n;
+    return TheBoard().store.Peek(reg, out, length);
 }
 
 void ezusbsim_override_read(uint16_t reg, const void* data, int length)

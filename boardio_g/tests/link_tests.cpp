@@ -1,7 +1,9 @@
 // Opening and closing, the request record, the hardware gate, the failure
 // path of a transfer, the DMA requests and the mapped data buffer.
 #include "legacy_fixture.h"
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 using namespace legacytest;
 
@@ -90,7 +92,7 @@ TEST(Open, TheGateIsByteOneOfTheHardwareRegister)
 
 TEST_F(OpenBoard, HostsHardwareVersionReadFillsItsBytesOnly)
 {
-    ezusbsim::Preset(0x00, {0x05, 0x00});
+    ezusbsim_override_read(0x00, "\x05\x00", 2);
     uint8_t version = 0xEE, gate = 0xEE;
     EXPECT_EQ(1, cpu_usb_get_hardware_version(&h, &version, &gate));
     EXPECT_EQ(5, version);
@@ -168,6 +170,7 @@ TEST_F(MappedBuffer, CopiesToTheStartOfTheDriversBuffer)
 {
     auto* buffer = static_cast<uint8_t*>(ezusbsim_map_buffer(kSize));
     ASSERT_NE(nullptr, buffer);
+    ASSERT_EQ(kSize, ezusbsim_buffer_size());
     EXPECT_EQ(buffer, cpu_usb_get_buf_to_board(&h));
 
     std::vector<uint8_t> data(kSize);
@@ -205,6 +208,43 @@ TEST_F(MappedBuffer, RefusesSizesTheBufferCannotHold)
     close_usb_board(&h);
     EXPECT_EQ(0, cpu_usb_copy_buf_to_board(&h, data.data(), 1)) << "closed: no buffer";
     EXPECT_EQ(nullptr, cpu_usb_get_buf_to_board(&h));
+    ezusbsim_map_buffer(0);
+}
+
+TEST_F(MappedBuffer, RegisterRequestsGoOneAtATimeWhileDataIsCopied)
+{
+    ASSERT_NE(nullptr, ezusbsim_map_buffer(kSize));
+    std::vector<uint8_t> data(kSize, 0x3C);
+    constexpr int kCalls = 5000;
+    std::atomic<int> failures{0}, ready{0};
+    const auto count = [&failures](int r) { failures += r != 1; };
+    const auto together = [&ready] {
+        ++ready;
+        while (ready.load() < 2) {
+        }
+    };
+    std::thread writer([&] {
+        together();
+        for (int i = 0; i < kCalls; ++i)
+            count(cpu_usb_set_pic_begin(&h, i));
+    });
+    std::thread reader([&] {
+        together();
+        for (int i = 0; i < kCalls; ++i) {
+            uint32_t pulses;
+            count(cpu_usb_get_mulse_count(&h, &pulses));
+        }
+    });
+    std::thread copier([&] {
+        for (int i = 0; i < kCalls / 10; ++i)
+            count(cpu_usb_copy_buf_to_board(&h, data.data(), static_cast<int>(kSize)));
+    });
+    writer.join();
+    reader.join();
+    copier.join();
+    EXPECT_EQ(0, failures.load());
+    EXPECT_EQ(1, ezusbsim_max_overlapping_requests());
+    EXPECT_NE(nullptr, h);
     ezusbsim_map_buffer(0);
 }
 

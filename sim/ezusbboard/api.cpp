@@ -64,6 +64,8 @@ void ezusbsim_fail_code(uint32_t code, int fail)
         TheBoard().failCodes.erase(code);
 }
 
+int ezusbsim_max_overlapping_requests(void) { return ezsim::MaxVendorOverlap().load(); }
+
 int ezusbsim_dma_begin_count(void) { return TheBoard().dmaBegin; }
 int ezusbsim_dma_end_count(void) { return TheBoard().dmaEnd; }
 

@@ -29,6 +29,12 @@ std::mutex& BoardMutex()
     return m;
 }
 
+std::atomic<int>& MaxVendorOverlap()
+{
+    static std::atomic<int> most{0};
+    return most;
+}
+
 void Board::Reset()
 {
     UnmapBuffer(buffer);
@@ -36,6 +42,7 @@ void Board::Reset()
     const uintptr_t next = nextHandle;
     *this = Board();
     nextHandle = next;
+    MaxVendorOverlap() = 0;
     store.Write(0x00, kGateRegisterPreset, sizeof kGateRegisterPreset);
 }
 

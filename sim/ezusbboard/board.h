@@ -2,6 +2,7 @@
 #pragma once
 #include "ezusbsim.h"
 #include "register_store.h"
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -41,6 +42,9 @@ private:
 
 Board& TheBoard();
 std::mutex& BoardMutex();
+
+// The most register requests that were in the driver at once (port.cpp).
+std::atomic<int>& MaxVendorOverlap();
 
 // The mapped buffer (mapped_buffer.cpp).
 void* MapBuffer(uint32_t size);

@@ -47,6 +47,10 @@ EZUSBSIM_API void ezusbsim_fail_nth_request(int n);   // the n-th request from n
 EZUSBSIM_API void ezusbsim_fail_register(uint16_t reg, int fail);   // every request on it
 EZUSBSIM_API void ezusbsim_fail_code(uint32_t code, int fail);      // every request with it
 
+// The most register requests that were in the driver at the same time since
+// the reset.
+EZUSBSIM_API int  ezusbsim_max_overlapping_requests(void);
+
 // DMA requests taken.
 EZUSBSIM_API int  ezusbsim_dma_begin_count(void);
 EZUSBSIM_API int  ezusbsim_dma_end_count(void);

@@ -22,9 +22,27 @@ void* Open(const char* name)
     return b.openHandle;
 }
 
+// Register requests that overlap on their way in, before the board's own
+// lock: the host library must send one at a time.
+std::atomic<int> g_vendorInFlight{0};
+
+void NoteVendorOverlap()
+{
+    const int now = ++g_vendorInFlight;
+    int seen = MaxVendorOverlap().load();
+    while (now > seen && !MaxVendorOverlap().compare_exchange_weak(seen, now)) {
+    }
+    // Stays a moment, so that a second sender that is not held back enters.
+    for (volatile int spin = 0; spin < 2000; ++spin) {
+    }
+    --g_vendorInFlight;
+}
+
 int IoControl(void* dev, uint32_t code, const void* in, uint32_t inLength, void* out,
               uint32_t outLength, uint32_t* returned)
 {
+    if (code == EZUSB_IOCTL_VENDOR_REQUEST)
+        NoteVendorOverlap();
     Guard lock(BoardMutex());
     return TheBoard().IoControl(dev, code, static_cast<const uint8_t*>(in), inLength,
                                 static_cast<uint8_t*>(out), outLength, returned);

@@ -40,7 +40,10 @@ inline bool ReadByte(BoardHandle* h, uint16_t reg, uint8_t& value)
     return Read(h, reg, &value, 1);
 }
 
-inline bool WriteByte(BoardHandle* h, uint16_t reg, uint8_t value) { return Write(h, reg, &value, 1); }
+inline bool WriteByte(BoardHandle* h, uint16_t reg, uint8_t value)
+{
+    return Write(h, reg, &value, 1);
+}
 
 bool WriteU32(BoardHandle* h, uint16_t reg, uint32_t value);
 bool ReadU32(BoardHandle* h, uint16_t reg, uint32_t& value);

@@ -61,9 +61,15 @@ extern "C" {
 
 int cpu_usb_set_konica_yamo(BoardHandle* h, int value) { return SetOutputBit(h, 0x01, value != 0); }
 
-int cpu_usb_set_cizhuangji_clean(BoardHandle* h, int value) { return cpu_usb_set_konica_yamo(h, value); }
+int cpu_usb_set_cizhuangji_clean(BoardHandle* h, int value)
+{
+    return cpu_usb_set_konica_yamo(h, value);
+}
 
-int cpu_usb_set_konica_xichenqi(BoardHandle* h, int value) { return SetOutputBit(h, 0x02, value != 0); }
+int cpu_usb_set_konica_xichenqi(BoardHandle* h, int value)
+{
+    return SetOutputBit(h, 0x02, value != 0);
+}
 
 int cpu_usb_set_konica_ximo(BoardHandle* h, int value) { return SetOutputBit(h, 0x04, value != 0); }
 
@@ -72,7 +78,10 @@ int cpu_usb_set_cizhuangji_print_flag(BoardHandle* h, int value)
     return cpu_usb_set_konica_ximo(h, value);
 }
 
-int cpu_usb_set_cizhuangji_online(BoardHandle* h, int online) { return SetOutputBit(h, 0x02, online == 0); }
+int cpu_usb_set_cizhuangji_online(BoardHandle* h, int online)
+{
+    return SetOutputBit(h, 0x02, online == 0);
+}
 
 int cpu_usb_set_epson_w19_Pump_to_Run(BoardHandle* h, int mask)
 {
@@ -89,13 +98,22 @@ int cpu_usb_set_epson_w19_Pump_to_Stop(BoardHandle* h)
     return ChangeOutputs(h, [](uint8_t v) { return v & kWiperBits; });
 }
 
-int cpu_usb_set_epson_w19_Pump_to_Stop_2Mode(BoardHandle* h) { return cpu_usb_set_epson_w19_Pump_to_Stop(h); }
+int cpu_usb_set_epson_w19_Pump_to_Stop_2Mode(BoardHandle* h)
+{
+    return cpu_usb_set_epson_w19_Pump_to_Stop(h);
+}
 
 int cpu_usb_set_epson_w19_gp_to_origin(BoardHandle* h) { return WriteOutputs(h, kStationOrigin); }
 
-int cpu_usb_set_epson_w19_gp_to_printhead_1(BoardHandle* h) { return WriteOutputs(h, kStationPrinthead1); }
+int cpu_usb_set_epson_w19_gp_to_printhead_1(BoardHandle* h)
+{
+    return WriteOutputs(h, kStationPrinthead1);
+}
 
-int cpu_usb_set_epson_w19_gp_to_printhead_2(BoardHandle* h) { return WriteOutputs(h, kStationPrinthead2); }
+int cpu_usb_set_epson_w19_gp_to_printhead_2(BoardHandle* h)
+{
+    return WriteOutputs(h, kStationPrinthead2);
+}
 
 int cpu_usb_set_epson_w19_gp_to_printhead_3(BoardHandle* h) { return WiperTo(h, kWiperPrinthead3); }
 
@@ -103,9 +121,15 @@ int cpu_usb_set_epson_w19_gp_to_printhead_4(BoardHandle* h) { return WiperTo(h, 
 
 int cpu_usb_set_epson_w19_gp_to_origin_2Mode(BoardHandle* h) { return WiperTo(h, 0); }
 
-int cpu_usb_set_epson_w19_gp_to_printhead_2Mode(BoardHandle* h) { return WiperTo(h, kWiperPrinthead2Mode); }
+int cpu_usb_set_epson_w19_gp_to_printhead_2Mode(BoardHandle* h)
+{
+    return WiperTo(h, kWiperPrinthead2Mode);
+}
 
-int cpu_usb_set_epson_w19_gp_to_inkfill_2Mode(BoardHandle* h) { return WiperTo(h, kWiperInkfill2Mode); }
+int cpu_usb_set_epson_w19_gp_to_inkfill_2Mode(BoardHandle* h)
+{
+    return WiperTo(h, kWiperInkfill2Mode);
+}
 
 // Never gated; whole values, no read.
 int cpu_usb_set_ink_stack_pump(BoardHandle* h, int* mask, int* on)
@@ -117,9 +141,15 @@ int cpu_usb_set_ink_stack_pump(BoardHandle* h, int* mask, int* on)
     return Done(h, WriteByte(h, reg::kOutputs, value));
 }
 
-int cpu_usb_get_cizhuangji_clean_busy(BoardHandle* h) { return ActiveLowInput(h, input::kTileCleanBusy); }
+int cpu_usb_get_cizhuangji_clean_busy(BoardHandle* h)
+{
+    return ActiveLowInput(h, input::kTileCleanBusy);
+}
 
-int cpu_usb_get_cizhuangji_will_print(BoardHandle* h) { return ActiveLowInput(h, input::kTileWillPrint); }
+int cpu_usb_get_cizhuangji_will_print(BoardHandle* h)
+{
+    return ActiveLowInput(h, input::kTileWillPrint);
+}
 
 int cpu_usb_set_uv_1_distance(BoardHandle* h, int first, int second)
 {

@@ -19,20 +19,6 @@ int PollAny(BoardHandle* h, uint16_t reg, uint8_t mask)
     return (v & mask) ? 1 : 0;
 }
 
-}  // namespace
-
-int legacy::ActiveLowInput(BoardHandle* h, uint8_t mask)
-{
-    if (GateClosed())
-        return 1;
-    uint8_t v;
-    if (!ReadByte(h, reg::kInputs, v))
-        return Fail(h);
-    return (v & mask) ? 0 : 1;
-}
-
-namespace {
-
 int Signal(BoardHandle* h, uint8_t mask, int* out)
 {
     if (GateClosed())
@@ -61,6 +47,16 @@ int SetResetBit(BoardHandle* h, uint8_t bit)
 }
 
 }  // namespace
+
+int legacy::ActiveLowInput(BoardHandle* h, uint8_t mask)
+{
+    if (GateClosed())
+        return 1;
+    uint8_t v;
+    if (!ReadByte(h, reg::kInputs, v))
+        return Fail(h);
+    return (v & mask) ? 0 : 1;
+}
 
 extern "C" {
 
@@ -95,7 +91,10 @@ int cpu_usb_adjust_device_in(BoardHandle* h)
 
 int cpu_usb_get_singal_read_steps(BoardHandle* h) { return ActiveLowInput(h, input::kReadSteps); }
 
-int cpu_usb_get_inkstack_state_epson4_2Mode(BoardHandle* h) { return ActiveLowInput(h, input::kReadSteps); }
+int cpu_usb_get_inkstack_state_epson4_2Mode(BoardHandle* h)
+{
+    return ActiveLowInput(h, input::kReadSteps);
+}
 
 int cpu_usb_get_right_singal(BoardHandle* h, int* out) { return Signal(h, status::kRight, out); }
 

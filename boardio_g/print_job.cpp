@@ -63,7 +63,10 @@ int cpu_usb_get_fifo_prepare(BoardHandle* h)
     return Done(h, WriteByte(h, reg::kPrintStart, kPrintStart));
 }
 
-int cpu_usb_set_pic_begin(BoardHandle* h, int value) { return WriteValue(h, reg::kPicBegin, value); }
+int cpu_usb_set_pic_begin(BoardHandle* h, int value)
+{
+    return WriteValue(h, reg::kPicBegin, value);
+}
 
 int cpu_usb_set_pic_end(BoardHandle* h, int value) { return WriteValue(h, reg::kPicEnd, value); }
 
@@ -78,7 +81,10 @@ int cpu_usb_set_pic_end_seiko(BoardHandle* h, int value)
     return WriteValue(h, reg::kPicBegin, value);
 }
 
-int cpu_usb_set_flash_freq(BoardHandle* h, int value) { return WriteValue(h, reg::kFlashFreq, value); }
+int cpu_usb_set_flash_freq(BoardHandle* h, int value)
+{
+    return WriteValue(h, reg::kFlashFreq, value);
+}
 
 int cpu_usb_set_print_abc_time(BoardHandle* h, int* time, int* flag)
 {

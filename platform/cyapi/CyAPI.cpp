@@ -1,33 +1,17 @@
 #include "CyAPI.h"
+#include "provider_dll.h"
 #include "setup_packet.h"
 #include <stdio.h>
 #include <string.h>
 
 namespace {
 
-// The device provider is looked up beside the module this library is linked into.
 const UsbDevicePort* LoadPort()
 {
     static const UsbDevicePort* port = [] () -> const UsbDevicePort* {
-        HMODULE self = nullptr;
-        if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                reinterpret_cast<LPCSTR>(&LoadPort), &self))
-            return nullptr;
-        char path[MAX_PATH];
-        DWORD n = GetModuleFileNameA(self, path, MAX_PATH);
-        if (n == 0 || n >= MAX_PATH)
-            return nullptr;
-        char* slash = strrchr(path, '\\');
-        size_t dirLen = slash ? static_cast<size_t>(slash - path + 1) : 0;
-        if (dirLen + sizeof(USB_DEVICE_PROVIDER_DLL) > MAX_PATH)
-            return nullptr;
-        memcpy(path + dirLen, USB_DEVICE_PROVIDER_DLL, sizeof(USB_DEVICE_PROVIDER_DLL));
-        HMODULE provider = LoadLibraryA(path);
-        if (!provider)
-            return nullptr;
-        auto get = reinterpret_cast<UsbDevicePortGetFn>(
-            reinterpret_cast<void*>(GetProcAddress(provider, "UsbDevicePortGet")));
+        auto get = reinterpret_cast<UsbDevicePortGetFn>(reinterpret_cast<void*>(
+            LoadProviderBeside(reinterpret_cast<const void*>(&LoadPort), USB_DEVICE_PROVIDER_DLL,
+                               "UsbDevicePortGet")));
         return get ? get() : nullptr;
     }();
     return port;

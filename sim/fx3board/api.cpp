@@ -25,16 +25,7 @@ void fx3sim_preset(uint16_t reg, const void* data, int length)
         TheBoard().store.Write(reg, static_cast<const uint8_t*>(data), static_cast<size_t>(length));
 }
 
-int fx3sim_peek(uint16_t reg, void* out, int length)
-{
-    const std::vector<uint8_t>* bytes = TheBoard().store.Find(reg);
-    if (!bytes)
-        return 0;
-    int n = static_cast<int>(bytes->size());
-    if (out && length > 0)
-        std::memcpy(out, bytes->data(), static_cast<size_t>(length < n ? length : n));
-    return n;
-}
+int fx3sim_peek(uint16_t reg, void* out, int length) { return TheBoard().store.Peek(reg, out, length); }
 
 void fx3sim_override_read(uint16_t reg, const void* data, int length)
 {

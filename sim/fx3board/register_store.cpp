@@ -28,4 +28,15 @@ const std::vector<uint8_t>* RegisterStore::Find(uint16_t reg) const
     return it == regs_.end() ? nullptr : &it->second;
 }
 
+int RegisterStore::Peek(uint16_t reg, void* out, int length) const
+{
+    const std::vector<uint8_t>* bytes = Find(reg);
+    if (!bytes)
+        return 0;
+    const int n = static_cast<int>(bytes->size());
+    if (out && length > 0)
+        std::memcpy(out, bytes->data(), static_cast<size_t>(std::min(length, n)));
+    return n;
+}
+
 }  // namespace sim

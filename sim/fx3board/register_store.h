@@ -14,6 +14,9 @@ public:
     // A read returns the stored bytes, zero-padded to the length.
     void Read(uint16_t reg, uint8_t* out, size_t length) const;
     const std::vector<uint8_t>* Find(uint16_t reg) const;
+    // For tests: copies up to length stored bytes to out (may be null) and
+    // returns how many the register holds.
+    int Peek(uint16_t reg, void* out, int length) const;
     void Clear() { regs_.clear(); }
 
 private:

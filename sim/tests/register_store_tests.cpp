@@ -18,3 +18,17 @@ TEST(RegisterStore, WriteKeepsBytesBeyondItsLengthAndReadPadsWithZeros)
     s.Read(0x1234, unknown, 3);
     EXPECT_EQ(0, unknown[0] | unknown[1] | unknown[2]);
 }
+
+TEST(RegisterStore, PeekCopiesAtMostWhatItHoldsAndTellsTheSize)
+{
+    sim::RegisterStore s;
+    const uint8_t three[] = {1, 2, 3};
+    s.Write(0x10, three, 3);
+    uint8_t out[4] = {0xEE, 0xEE, 0xEE, 0xEE};
+    EXPECT_EQ(3, s.Peek(0x10, out, 2));
+    EXPECT_EQ(0xEE, out[2]) << "no more than asked";
+    EXPECT_EQ(3, s.Peek(0x10, out, 4));
+    EXPECT_EQ(0xEE, out[3]) << "no more than held";
+    EXPECT_EQ(3, s.Peek(0x10, nullptr, 0));
+    EXPECT_EQ(0, s.Peek(0x11, out, 4));
+}

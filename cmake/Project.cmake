@@ -67,3 +67,9 @@ function(add_import_test name dll_target module list_file)
     COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-imports.sh ${CMAKE_OBJDUMP}
             $<TARGET_FILE:${dll_target}> ${module} ${list_file})
 endfunction()
+
+# Tests that drive windows share one X display and Wine's notion of the
+# foreground window, so they run one at a time (beside the other tests).
+function(mark_gui_tests)
+  set_tests_properties(${ARGN} PROPERTIES LABELS gui RESOURCE_LOCK display)
+endfunction()

@@ -362,6 +362,10 @@ TEST_F(Optedit, PairsAreReplacedAddedMovedAndDeletedAndConfirmedTogether)
     EXPECT_EQ("1", Dialog().pairSave);
     EXPECT_EQ("慢", Dialog().pairDisplay);
     pairs.erase(pairs.begin());
+    // Without a selection the moves do nothing.
+    Click(kUp);
+    Click(kDown);
+    EXPECT_EQ(pairs, Dialog().pairs);
     Click(kStorePair);
     pairs.push_back({"1", "慢"});
     EXPECT_EQ(pairs, Dialog().pairs);

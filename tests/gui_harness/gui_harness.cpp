@@ -1,5 +1,6 @@
 #include "gui_harness.h"
 
+#include <commctrl.h>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -35,6 +36,46 @@ std::string Narrow(const std::wstring& text)
     WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &narrow[0], size, NULL, NULL);
     return narrow;
 }
+
+// A piece of memory in the process of a window, freed with the object.
+class RemoteMemory {
+public:
+    RemoteMemory(HWND window, size_t size)
+    {
+        DWORD id = 0;
+        GetWindowThreadProcessId(window, &id);
+        m_process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+        if (m_process)
+            m_address = VirtualAllocEx(m_process, NULL, size, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~RemoteMemory()
+    {
+        if (m_address)
+            VirtualFreeEx(m_process, m_address, 0, MEM_RELEASE);
+        if (m_process)
+            CloseHandle(m_process);
+    }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+    bool Ok() const { return m_address != NULL; }
+    char* At(size_t offset) const { return static_cast<char*>(m_address) + offset; }
+    LPARAM Param(size_t offset = 0) const { return reinterpret_cast<LPARAM>(At(offset)); }
+    bool Write(size_t offset, const void* data, size_t size) const
+    {
+        return WriteProcessMemory(m_process, At(offset), data, size, NULL) != 0;
+    }
+    bool Read(size_t offset, void* data, size_t size) const
+    {
+        return ReadProcessMemory(m_process, At(offset), data, size, NULL) != 0;
+    }
+
+private:
+    HANDLE m_process = NULL;
+    void* m_address = NULL;
+};
+
+const size_t kCellBytes = 256;
 
 }  // namespace
 
@@ -215,6 +256,66 @@ std::vector<std::string> ComboItems(HWND combo)
 int ComboSelection(HWND combo)
 {
     return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+}
+
+std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns)
+{
+    std::vector<std::vector<std::string>> rows;
+    RemoteMemory memory(list, sizeof(LVITEMA) + kCellBytes);
+    if (!memory.Ok())
+        return rows;
+    const LRESULT count = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+    for (LRESULT row = 0; row < count; ++row) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < columns; ++column) {
+            LVITEMA item = {};
+            item.iSubItem = column;
+            item.pszText = memory.At(sizeof item);
+            item.cchTextMax = kCellBytes;
+            char text[kCellBytes] = {};
+            memory.Write(0, &item, sizeof item);
+            memory.Write(sizeof item, text, sizeof text);
+            SendMessageA(list, LVM_GETITEMTEXTA, row, memory.Param());
+            memory.Read(sizeof item, text, sizeof text);
+            text[kCellBytes - 1] = '\0';
+            cells.push_back(text);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+bool ListViewSelect(HWND list, int row)
+{
+    RemoteMemory memory(list, sizeof(LVITEMA));
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    return memory.Ok() && memory.Write(0, &item, sizeof item) &&
+           SendMessageA(list, LVM_SETITEMSTATE, row, memory.Param()) != 0;
+}
+
+bool PostDoubleClick(HWND list, int row)
+{
+    RemoteMemory memory(list, sizeof(RECT));
+    RECT rect = {};
+    rect.left = LVIR_LABEL;
+    if (!memory.Ok() || !memory.Write(0, &rect, sizeof rect) ||
+        !SendMessageA(list, LVM_GETITEMRECT, row, memory.Param()) || !memory.Read(0, &rect, sizeof rect))
+        return false;
+    const LPARAM point = MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2);
+    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageA(list, WM_LBUTTONUP, 0, point);
+    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+    PostMessageA(list, WM_LBUTTONUP, 0, point);
+    return true;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, NULL), &info) ? info.hwndFocus : NULL;
 }
 
 bool WaitFileBytes(const std::string& path, const std::string& bytes, DWORD ms)

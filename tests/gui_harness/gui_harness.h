@@ -83,6 +83,16 @@ void PostChars(HWND window, const std::string& text);
 std::vector<std::string> ComboItems(HWND combo);
 int ComboSelection(HWND combo);
 
+// A report list view of another process, through memory in that process.
+// The texts of every row, each cell read through 256 bytes.
+std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
+// Selects a row (and only it), as a click would.
+bool ListViewSelect(HWND list, int row);
+// Posts a double-click on a row; its handler may open a modal dialog.
+bool PostDoubleClick(HWND list, int row);
+// The window with the keyboard focus in the thread of window.
+HWND FocusOf(HWND window);
+
 // True when the file has these bytes within ms; the test compares again to show a difference.
 bool WaitFileBytes(const std::string& path, const std::string& bytes, DWORD ms = kWaitMs);
 

@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "options/option_save_box.h"
 
 #include <iterator>
 #include "optedit_ids.h"
@@ -155,13 +156,7 @@ bool CMainWindow::Save()
 {
     if (!m_defPath)
         m_defPath = GetOptionDefPath();
-    const bool configSaved = WriteConfigIni(g_programFolder, m_entries);
-    const bool defsSaved = WriteOptionDefs(m_defPath, m_entries);
-    if (!configSaved)
-        ShowError("保存Config.ini失败,检查文件");
-    if (!defsSaved)
-        ShowError("保存vantrel.vantrel失败,检查文件");
-    if (!configSaved || !defsSaved)
+    if (!SaveOptionFilesWithBoxes(m_hWnd, m_defPath, m_entries))
         return false;
     m_modified = false;
     return true;

@@ -320,7 +320,15 @@ HWND FocusOf(HWND window)
 
 bool WaitFileBytes(const std::string& path, const std::string& bytes, DWORD ms)
 {
-    return WaitUntil([&] { return ReadBytes(path) == bytes; }, ms);
+    // The programs write without sharing: opening the file while they are
+    // about to write it would make their save fail. Look at its size first,
+    // which opens nothing, and read only once it has the size expected.
+    auto sized = [&] {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        return GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) &&
+               data.nFileSizeHigh == 0 && data.nFileSizeLow == bytes.size();
+    };
+    return WaitUntil(sized, ms) && WaitUntil([&] { return ReadBytes(path) == bytes; }, ms);
 }
 
 }  // namespace gui

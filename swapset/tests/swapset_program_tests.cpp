@@ -8,6 +8,7 @@
 #include "gui_harness.h"
 #include "host_folder.h"
 
+
 namespace {
 
 const char kAllShown[] = "[Param]\r\nBC=0\r\nWnd=0\r\n";
@@ -345,6 +346,40 @@ TEST_F(Swapset, ImportRefusesNamesOutsideTheSchemesFolder)
         ExpectEnd();
     }
     EXPECT_FALSE(m_folder->Exists("config.ini"));
+}
+
+TEST_F(Swapset, EnterInTheNameFieldSwitchesAndDoesNotImport)
+{
+    Write("Config\\A\\config.ini", "scheme a");
+    const std::string pack = m_folder->File("scheme.pak", Entry("config.ini", "from pack"));
+    Settings(kAllShown);
+    Start("\"" + pack + "\"");
+    SetText(1008, "X");
+    gui::PostKey(Item(1008), VK_RETURN);
+    ExpectBox("配置文件切换成功！");
+    ExpectEnd();
+    EXPECT_EQ("scheme a", Read("config.ini"));
+    EXPECT_EQ("A", Curpath(SettingsFile()));
+    EXPECT_FALSE(m_folder->Exists("Config\\X"));
+}
+
+TEST_F(Swapset, BrowseCancelledEmptiesThePackPath)
+{
+    Settings(kAllShown);
+    Start("\"C:\\packs\\a.pak\"");
+    ASSERT_EQ("C:\\packs\\a.pak", gui::WindowText(Item(1007)));
+    gui::PostClick(Item(1006));
+    HWND chooser = NULL;
+    ASSERT_TRUE(gui::WaitUntil([&] {
+        for (HWND window : gui::TopWindows(m_process->Id(), "#32770"))
+            if (window != m_dialog)
+                chooser = window;
+        return chooser != NULL;
+    }));
+    PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(gui::WaitUntil([&] { return !IsWindow(chooser); }));
+    EXPECT_TRUE(gui::WaitUntil([&] { return gui::WindowText(Item(1007)).empty(); }));
+    ExpectOpen();
 }
 
 }  // namespace

@@ -103,7 +103,12 @@ Process::~Process()
 
 bool Process::Start(const std::string& program)
 {
-    std::string commandLine = "\"" + program + "\"";
+    return Start(program, "");
+}
+
+bool Process::Start(const std::string& program, const std::string& arguments)
+{
+    std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
     const std::string folder = std::filesystem::path(program).parent_path().string();
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
@@ -191,10 +196,12 @@ std::vector<HWND> ChildrenOnScreen(HWND parent, const char* className)
     return ordered;
 }
 
-MessageBoxView WaitMessageBox(DWORD processId, DWORD ms)
+namespace {
+
+MessageBoxView ReadMessageBox(HWND window)
 {
     MessageBoxView box;
-    box.window = WaitTopWindow(processId, "#32770", ms);
+    box.window = window;
     if (!box.window)
         return box;
     box.caption = WindowText(box.window);
@@ -211,6 +218,25 @@ MessageBoxView WaitMessageBox(DWORD processId, DWORD ms)
     for (const auto& button : buttons)
         box.buttons.push_back(button.second);
     return box;
+}
+
+}  // namespace
+
+MessageBoxView WaitMessageBox(DWORD processId, DWORD ms)
+{
+    return ReadMessageBox(WaitTopWindow(processId, "#32770", ms));
+}
+
+MessageBoxView WaitMessageBoxOver(DWORD processId, HWND dialog, DWORD ms)
+{
+    HWND found = NULL;
+    WaitUntil([&] {
+        for (HWND window : TopWindows(processId, "#32770"))
+            if (window != dialog)
+                found = window;
+        return found != NULL;
+    }, ms);
+    return ReadMessageBox(found);
 }
 
 bool Answer(const MessageBoxView& box, int id, DWORD ms)

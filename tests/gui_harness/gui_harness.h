@@ -37,6 +37,8 @@ public:
 
     // Starts program in its own folder and waits until it waits for input.
     bool Start(const std::string& program);
+    // The same with a command-line tail, passed as written after the quoted program.
+    bool Start(const std::string& program, const std::string& arguments);
     DWORD Id() const { return m_info.dwProcessId; }
     // True when the process ended within ms; its exit code then.
     bool WaitExit(DWORD ms, DWORD* exitCode = nullptr);
@@ -69,6 +71,8 @@ struct MessageBoxView {
 };
 // Waits for the process's message box; window stays NULL on timeout.
 MessageBoxView WaitMessageBox(DWORD processId, DWORD ms = kWaitMs);
+// The same for a program whose main window is itself a dialog: any other one.
+MessageBoxView WaitMessageBoxOver(DWORD processId, HWND dialog, DWORD ms = kWaitMs);
 // Clicks button id (IDOK, IDYES, IDNO ...) by posting, then waits until the box is gone.
 bool Answer(const MessageBoxView& box, int id, DWORD ms = kWaitMs);
 

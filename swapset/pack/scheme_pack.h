@@ -1,0 +1,51 @@
+// Reading a scheme pack: entries of (name length, name, data length, data),
+// lengths unsigned 32-bit little-endian, from the first byte to the end of
+// the file. Packs come from outside, so every name is checked before a file
+// is made of it. The file system is reached through the two interfaces below,
+// which keeps the parsing free of the Windows API.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace pack {
+
+const size_t kCopyBufferSize = 1024 * 1024;
+const uint32_t kMaxNameLength = 259;   // with the appended zero, one 260-byte path
+
+// The pack being read. Read gives the number of bytes read, fewer only at
+// the end of the pack; a read error is thrown by the implementation.
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual size_t Read(void* buffer, size_t size) = 0;
+};
+
+// Where the entries go. Errors (a file that cannot be created or written)
+// are thrown by the implementation; folder creation reports nothing.
+class Target {
+public:
+    virtual ~Target() = default;
+    virtual void CreateFolder(const std::string& path) = 0;
+    // Creates the file anew (replacing one there) for the writes that follow.
+    virtual void BeginFile(const std::string& path) = 0;
+    virtual void Write(const void* data, size_t size) = 0;
+    virtual void EndFile() = 0;
+};
+
+// True for a name that stays inside the folder it is joined to: no drive or
+// stream (no colon), no component that the file system takes for the parent
+// folder. A leading backslash is allowed.
+bool IsInsideName(const std::string& name);
+
+// Creates below folder (ending with a backslash) every folder that name passes
+// through; a leading backslash makes no folder of its own.
+void CreatePathFolders(Target& target, const std::string& folder, const std::string& name);
+
+// Writes every entry of source as a file under folder (ending with a
+// backslash). Entries whose names would leave the folder are passed over. A
+// pack that ends inside an entry ends the extraction; a file begun for that
+// entry keeps the bytes that were read. Returns the number of entries skipped.
+int Extract(Source& source, Target& target, const std::string& folder);
+
+}  // namespace pack

@@ -1,0 +1,385 @@
+// Swapset.exe in a program folder of its own with scheme folders: what it
+// shows at start, switching, refreshing, comparing and importing packs.
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "gui_harness.h"
+#include "host_folder.h"
+
+
+namespace {
+
+const char kAllShown[] = "[Param]\r\nBC=0\r\nWnd=0\r\n";
+
+std::string Length(uint32_t n)
+{
+    return std::string{char(n), char(n >> 8), char(n >> 16), char(n >> 24)};
+}
+
+std::string Entry(const std::string& name, const std::string& data)
+{
+    return Length(uint32_t(name.size())) + name + Length(uint32_t(data.size())) + data;
+}
+
+std::string Curpath(const std::string& settingsFile)
+{
+    char value[200] = "";
+    GetPrivateProfileStringA("Param", "Curpath", "", value, sizeof value, settingsFile.c_str());
+    return value;
+}
+
+class Swapset : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = std::make_unique<gui::ProgramFolder>("Swapset.exe");
+        CreateDirectoryA(Path("Config").c_str(), NULL);
+    }
+    std::string Path(const std::string& name) const { return m_folder->Folder() + "\\" + name; }
+    // Through the 8-bit file functions, as the program names its files (code page 936).
+    std::string Read(const std::string& name) const
+    {
+        HANDLE file = CreateFileA(Path(name).c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+        if (file == INVALID_HANDLE_VALUE)
+            return "";
+        std::string bytes(GetFileSize(file, NULL), '\0');
+        DWORD read = 0;
+        ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, NULL);
+        CloseHandle(file);
+        return bytes.substr(0, read);
+    }
+    void Write(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = Path(name);
+        for (size_t i = path.find('\\', 3); i != std::string::npos; i = path.find('\\', i + 1))
+            CreateDirectoryA(path.substr(0, i).c_str(), NULL);
+        m_folder->File(name, bytes);
+    }
+    void Settings(const std::string& text) { Write("Config\\Swapset.ini", text); }
+    std::string SettingsFile() const { return Path("config\\Swapset.ini"); }
+
+    void Start(const std::string& arguments = "")
+    {
+        m_process = std::make_unique<gui::Process>();
+        ASSERT_TRUE(m_process->Start(m_folder->Program(), arguments));
+        m_dialog = gui::WaitTopWindow(m_process->Id(), "#32770");
+        ASSERT_NE(nullptr, m_dialog);
+        ASSERT_EQ("Select config file", gui::WindowText(m_dialog));
+    }
+    HWND Item(int id) const { return GetDlgItem(m_dialog, id); }
+    void Select(const std::string& scheme)
+    {
+        const std::vector<std::string> items = gui::ComboItems(Item(1000));
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i] == scheme)
+                SendMessageA(Item(1000), CB_SETCURSEL, i, 0);
+        ASSERT_EQ(scheme, gui::WindowText(Item(1000)));
+    }
+    void SetText(int id, const std::string& text)
+    {
+        SendMessageA(Item(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    // Answers the box that a posted command opens, after checking its text.
+    void ExpectBox(const std::string& text)
+    {
+        const gui::MessageBoxView box = gui::WaitMessageBoxOver(m_process->Id(), m_dialog);
+        ASSERT_NE(nullptr, box.window) << "no box, expected " << text;
+        EXPECT_EQ(text, box.text);
+        EXPECT_EQ("Swapset", box.caption);
+        ASSERT_TRUE(gui::Answer(box, IDOK));
+    }
+    void ExpectNoBox()
+    {
+        EXPECT_EQ(nullptr, gui::WaitMessageBoxOver(m_process->Id(), m_dialog, 700).window);
+    }
+    void ExpectEnd() { EXPECT_TRUE(m_process->WaitExit(gui::kWaitMs)); }
+    void ExpectOpen() { EXPECT_FALSE(m_process->WaitExit(0)); }
+
+    std::unique_ptr<gui::ProgramFolder> m_folder;
+    std::unique_ptr<gui::Process> m_process;
+    HWND m_dialog = NULL;
+};
+
+TEST_F(Swapset, StartShowsSchemesAndTheRecordedOne)
+{
+    Write("Config\\A\\config.ini", "a");
+    Write("Config\\B C\\config.ini", "b");
+    struct Case {
+        const char* settings;   // NULL: no settings file
+        const char* current;
+        const char* selected;
+        bool comparesShown;
+        bool shortened;
+    } cases[] = {
+        {nullptr, "", "A", false, true},
+        {"[Param]\r\nCurpath=B C\r\nBC=0\r\nWnd=0\r\n", "B C", "B C", true, false},
+        {"[Param]\r\nCurpath=b c\r\nBC=0\r\n", "b c", "A", true, true},
+        {"[Param]\r\nCurpath=Gone\r\nWnd=0\r\n", "Gone", "A", false, false},
+    };
+    int fullHeight = 0, shortHeight = 0;
+    for (const Case& c : cases) {
+        DeleteFileA(SettingsFile().c_str());
+        if (c.settings)
+            Settings(c.settings);
+        Start();
+        EXPECT_EQ(c.current, gui::WindowText(Item(1003))) << c.current;
+        EXPECT_EQ((std::vector<std::string>{"A", "B C"}), gui::ComboItems(Item(1000)));
+        EXPECT_EQ(c.selected, gui::WindowText(Item(1000))) << c.current;
+        EXPECT_EQ(c.comparesShown, IsWindowVisible(Item(1004)) != FALSE) << c.current;
+        EXPECT_EQ(c.comparesShown, IsWindowVisible(Item(1005)) != FALSE) << c.current;
+        EXPECT_FALSE(IsWindowVisible(Item(1002)));
+        RECT rect;
+        GetWindowRect(m_dialog, &rect);
+        (c.shortened ? shortHeight : fullHeight) = rect.bottom - rect.top;
+        PostMessageA(m_dialog, WM_COMMAND, IDCANCEL, 0);
+        ExpectEnd();
+    }
+    EXPECT_EQ(150, fullHeight - shortHeight);
+}
+
+TEST_F(Swapset, SwitchCopiesTheSchemeOverTheProgramFolder)
+{
+    Write("config.ini", "live");
+    Write("keep.ini", "kept");
+    Write("sub\\deep.ini", "old deep");
+    Write("Config\\A\\config.ini", "scheme a");
+    Write("Config\\B C\\config.ini", "scheme b");
+    Write("Config\\B C\\sub\\deep.ini", "new deep");
+    Write("Config\\B C\\new\\added.ini", "added");
+    Settings(kAllShown);
+    Start();
+    Select("B C");
+    gui::PostClick(Item(1));
+    ExpectBox("配置文件切换成功！");
+    ExpectEnd();
+    EXPECT_EQ("scheme b", Read("config.ini"));
+    EXPECT_EQ("new deep", Read("sub\\deep.ini"));
+    EXPECT_EQ("added", Read("new\\added.ini"));
+    EXPECT_EQ("kept", Read("keep.ini"));
+    EXPECT_EQ("B C", Curpath(SettingsFile()));
+}
+
+TEST_F(Swapset, WithoutSchemesSwitchAndComparesDoNothing)
+{
+    Settings(std::string(kAllShown) + "BCPath=" + Path("record_args.exe") + "\r\n");
+    m_folder->File("record_args.exe", ReadBytes(hostfolder::Folder() + "record_args.exe"));
+    Start();
+    EXPECT_TRUE(gui::ComboItems(Item(1000)).empty());
+    for (int id : {1004, 1005, 1}) {
+        gui::PostClick(Item(id));
+        ExpectNoBox();
+        ExpectOpen();
+    }
+    EXPECT_FALSE(m_folder->Exists("compare-args.txt"));
+    EXPECT_EQ("", Curpath(SettingsFile()));
+}
+
+TEST_F(Swapset, SixthDoubleClickRevealsRefreshOfTheRecordedScheme)
+{
+    Write("config.ini", "live");
+    Write("sub\\x.ini", "live x");
+    Write("Config\\A\\config.ini", "old");
+    Write("Config\\A\\sub\\x.ini", "old x");
+    Write("Config\\A\\only.ini", "only in scheme");
+    Settings("[Param]\r\nCurpath=A\r\n");
+    Start();
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_FALSE(IsWindowVisible(Item(1002))) << i;
+        SendMessageA(m_dialog, WM_COMMAND, MAKEWPARAM(1003, STN_DBLCLK), reinterpret_cast<LPARAM>(Item(1003)));
+    }
+    EXPECT_TRUE(IsWindowVisible(Item(1002)));
+    gui::PostClick(Item(1002));
+    ExpectBox("更新备份成功！");
+    ExpectOpen();
+    EXPECT_EQ("live", Read("Config\\A\\config.ini"));
+    EXPECT_EQ("live x", Read("Config\\A\\sub\\x.ini"));
+    EXPECT_EQ("only in scheme", Read("Config\\A\\only.ini"));
+    EXPECT_FALSE(m_folder->Exists("Config\\A\\keep.ini"));
+}
+
+// Curpath is edited by hand: a value that is empty or leaves config\ refreshes nothing.
+TEST_F(Swapset, RefreshRefusesCurpathOutsideTheSchemes)
+{
+    Write("config.ini", "live");
+    Write("Config\\A\\config.ini", "old");
+    Write("outside\\config.ini", "outside");
+    for (const char* curpath : {"", "..\\outside", "A\\..\\..\\outside"}) {
+        Settings(std::string("[Param]\r\nCurpath=") + curpath + "\r\n");
+        Start();
+        for (int i = 0; i < 6; ++i)
+            SendMessageA(m_dialog, WM_COMMAND, MAKEWPARAM(1003, STN_DBLCLK), reinterpret_cast<LPARAM>(Item(1003)));
+        gui::PostClick(Item(1002));
+        ExpectNoBox();
+        EXPECT_EQ("outside", Read("outside\\config.ini")) << curpath;
+        EXPECT_EQ("old", Read("Config\\A\\config.ini")) << curpath;
+        PostMessageA(m_dialog, WM_COMMAND, IDCANCEL, 0);
+        ExpectEnd();
+    }
+}
+
+TEST_F(Swapset, CompareStartsTheProgramWithTwoPathsAndWaits)
+{
+    Write("Config\\A\\config.ini", "a");
+    Write("Config\\B C\\config.ini", "b");
+    m_folder->File("record_args.exe", ReadBytes(hostfolder::Folder() + "record_args.exe"));
+    Settings(std::string(kAllShown) + "BCPath=" + Path("record_args.exe") + "\r\n");
+    Start();
+    Select("B C");
+    const std::string program = m_folder->Folder() + "\\";
+    struct Case {
+        int button;
+        std::string first, second;
+    } cases[] = {
+        {1004, program + "config.ini", program + "Config\\B C\\config.ini"},
+        {1005, program, program + "Config\\B C"},
+    };
+    for (const Case& c : cases) {
+        DeleteFileA(Path("compare-release").c_str());
+        DeleteFileA(Path("compare-args.txt").c_str());
+        gui::PostClick(Item(c.button));
+        ASSERT_TRUE(gui::WaitUntil([&] { return m_folder->Exists("compare-args.txt"); })) << c.button;
+        EXPECT_EQ(c.first + "\n" + c.second + "\n", Read("compare-args.txt"));
+        // While the comparison runs, the dialog takes no input.
+        DWORD_PTR ignored = 0;
+        EXPECT_EQ(0, SendMessageTimeoutA(m_dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &ignored));
+        m_folder->File("compare-release", "");
+        EXPECT_TRUE(gui::WaitUntil([&] {
+            return SendMessageTimeoutA(m_dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &ignored) != 0;
+        }));
+        ExpectNoBox();
+    }
+}
+
+TEST_F(Swapset, CommandLineFillsThePackPath)
+{
+    struct Case {
+        const char* arguments;
+        const char* shown;
+    } cases[] = {
+        {"\"C:\\packs\\a b.pak\"", "C:\\packs\\a b.pak"},
+        {"abcd", "bc"},
+        {"x", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        Start(c.arguments);
+        EXPECT_EQ(c.shown, gui::WindowText(Item(1007))) << c.arguments;
+        PostMessageA(m_dialog, WM_COMMAND, IDCANCEL, 0);
+        ExpectEnd();
+    }
+}
+
+TEST_F(Swapset, ImportExtractsThePackAndSwitchesToIt)
+{
+    Write("config.ini", "live");
+    const std::string packBytes = Entry("config.ini", "from pack") + Entry("sub\\deeper\\p.ini", "deep") +
+                                  Entry("..\\escape.ini", "bad") + Entry("..\\..\\escape.ini", "bad") +
+                                  Entry("\\top.ini", "top");
+    const std::string pack = m_folder->File("scheme.pak", packBytes);
+    Settings(kAllShown);
+    Start("\"" + pack + "\"");
+    EXPECT_EQ(pack, gui::WindowText(Item(1007)));
+    SetText(1008, "新方案");
+    gui::PostClick(Item(1009));
+    ExpectBox("配置文件切换成功！");
+    ExpectEnd();
+    EXPECT_EQ("from pack", Read("Config\\新方案\\config.ini"));
+    EXPECT_EQ("deep", Read("Config\\新方案\\sub\\deeper\\p.ini"));
+    EXPECT_EQ("top", Read("Config\\新方案\\top.ini"));
+    EXPECT_FALSE(m_folder->Exists("Config\\escape.ini"));
+    EXPECT_FALSE(m_folder->Exists("escape.ini"));
+    EXPECT_EQ("from pack", Read("config.ini"));
+    EXPECT_EQ("deep", Read("sub\\deeper\\p.ini"));
+    EXPECT_EQ("新方案", Curpath(SettingsFile()));
+}
+
+TEST_F(Swapset, ImportWithoutNameOrPackStillSwitchesToTemp)
+{
+    Write("config.ini", "live");
+    Settings(kAllShown);
+    Start("\"" + Path("missing.pak") + "\"");
+    gui::PostClick(Item(1009));
+    ExpectBox("配置文件切换成功！");
+    ExpectEnd();
+    EXPECT_TRUE(m_folder->Exists("Config\\temp"));
+    EXPECT_EQ("live", Read("config.ini"));
+    EXPECT_EQ("temp", Curpath(SettingsFile()));
+}
+
+TEST_F(Swapset, FileErrorInAPackStopsTheImport)
+{
+    Write("config.ini", "live");
+    // The second entry names a folder, which cannot be created as a file.
+    const std::string pack =
+        m_folder->File("bad.pak", Entry("first.ini", "1") + Entry("dir\\", "x") + Entry("config.ini", "never"));
+    Settings("[Param]\r\nCurpath=A\r\n");
+    Start("\"" + pack + "\"");
+    SetText(1008, "P");
+    gui::PostClick(Item(1009));
+    const gui::MessageBoxView box = gui::WaitMessageBoxOver(m_process->Id(), m_dialog);
+    ASSERT_NE(nullptr, box.window);
+    EXPECT_NE(std::string::npos, box.text.find("dir\\")) << box.text;
+    ASSERT_TRUE(gui::Answer(box, IDOK));
+    ExpectOpen();
+    EXPECT_EQ("1", Read("Config\\P\\first.ini"));
+    EXPECT_FALSE(m_folder->Exists("Config\\P\\config.ini"));
+    EXPECT_EQ("live", Read("config.ini"));
+    EXPECT_EQ("A", Curpath(SettingsFile()));
+}
+
+TEST_F(Swapset, ImportRefusesNamesOutsideTheSchemesFolder)
+{
+    const std::string pack = m_folder->File("scheme.pak", Entry("config.ini", "from pack"));
+    for (const char* name : {"..\\..", "..\\escaped", "sub\\x", "C:\\x"}) {
+        Settings("[Param]\r\nCurpath=A\r\n");
+        Start("\"" + pack + "\"");
+        SetText(1008, name);
+        gui::PostClick(Item(1009));
+        ExpectBox("方案名称无效！");
+        ExpectOpen();
+        EXPECT_FALSE(m_folder->Exists("escaped")) << name;
+        EXPECT_FALSE(m_folder->Exists("Config\\sub")) << name;
+        EXPECT_EQ("A", Curpath(SettingsFile())) << name;
+        PostMessageA(m_dialog, WM_COMMAND, IDCANCEL, 0);
+        ExpectEnd();
+    }
+    EXPECT_FALSE(m_folder->Exists("config.ini"));
+}
+
+TEST_F(Swapset, EnterInTheNameFieldSwitchesAndDoesNotImport)
+{
+    Write("Config\\A\\config.ini", "scheme a");
+    const std::string pack = m_folder->File("scheme.pak", Entry("config.ini", "from pack"));
+    Settings(kAllShown);
+    Start("\"" + pack + "\"");
+    SetText(1008, "X");
+    gui::PostKey(Item(1008), VK_RETURN);
+    ExpectBox("配置文件切换成功！");
+    ExpectEnd();
+    EXPECT_EQ("scheme a", Read("config.ini"));
+    EXPECT_EQ("A", Curpath(SettingsFile()));
+    EXPECT_FALSE(m_folder->Exists("Config\\X"));
+}
+
+TEST_F(Swapset, BrowseCancelledEmptiesThePackPath)
+{
+    Settings(kAllShown);
+    Start("\"C:\\packs\\a.pak\"");
+    ASSERT_EQ("C:\\packs\\a.pak", gui::WindowText(Item(1007)));
+    gui::PostClick(Item(1006));
+    HWND chooser = NULL;
+    ASSERT_TRUE(gui::WaitUntil([&] {
+        for (HWND window : gui::TopWindows(m_process->Id(), "#32770"))
+            if (window != m_dialog)
+                chooser = window;
+        return chooser != NULL;
+    }));
+    PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(gui::WaitUntil([&] { return !IsWindow(chooser); }));
+    EXPECT_TRUE(gui::WaitUntil([&] { return gui::WindowText(Item(1007)).empty(); }));
+    ExpectOpen();
+}
+
+}  // namespace

@@ -61,6 +61,18 @@ function(add_export_test name dll_target list_file)
             $<TARGET_FILE:${dll_target}> ${list_file})
 endfunction()
 
+# The same check against the names of a .def file, so the .def stays the one
+# list of a DLL's exports.
+function(add_def_export_test name dll_target def_file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def_file})
+  file(STRINGS ${def_file} export_names REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
+  list(REMOVE_ITEM export_names EXPORTS)
+  list(JOIN export_names "\n" export_lines)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt)
+  file(WRITE ${list_file} "${export_lines}\n")
+  add_export_test(${name} ${dll_target} ${list_file})
+endfunction()
+
 # Checks that a DLL imports from one module exactly the listed names.
 function(add_import_test name dll_target module list_file)
   add_test(NAME ${name}

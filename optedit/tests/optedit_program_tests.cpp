@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "gui_harness.h"
+#include "option_tool_fixture.h"
 
 namespace {
 
@@ -82,20 +83,10 @@ void PrintTo(const DialogView& d, std::ostream* out)
 
 const std::vector<std::string> kShowItems = {"不显示", "显示"};
 
-class Optedit : public testing::Test {
+class Optedit : public gui::OptionToolTest {
 protected:
-    // A new optedit in a new folder with the files given (NULL: no such file).
-    void Start(const char* config = kConfig, const char* defs = kDefs)
-    {
-        m_process.reset();
-        m_folder = std::make_unique<gui::ProgramFolder>("optedit.exe");
-        if (config)
-            m_folder->File("config.ini", config);
-        if (defs)
-            m_folder->File("vantrel.vantrel", defs);
-        m_process = std::make_unique<gui::Process>();
-        ASSERT_TRUE(m_process->Start(m_folder->Program()));
-    }
+    Optedit() : OptionToolTest("optedit.exe") {}
+    void Start(const char* config = kConfig, const char* defs = kDefs) { StartWith(config, defs); }
     void FindWindows()
     {
         m_main = gui::WaitTopWindow(m_process->Id(), "XWindow Template Class");
@@ -151,15 +142,6 @@ protected:
         ASSERT_TRUE(gui::WaitUntil([&] { return !IsWindow(m_dialog); }));
     }
 
-    // The next box must be this one; answers it.
-    void Expect(const char* caption, const char* text, int answer)
-    {
-        const gui::MessageBoxView box = gui::WaitMessageBox(m_process->Id());
-        ASSERT_NE(nullptr, box.window) << "no box for " << text;
-        EXPECT_EQ(caption, box.caption);
-        EXPECT_EQ(text, box.text);
-        ASSERT_TRUE(gui::Answer(box, answer));
-    }
     // A refusal of the dialog: its box, then the focus where it belongs (0: anywhere).
     void ExpectRefusal(int button, const char* text, int focusId)
     {
@@ -182,21 +164,7 @@ protected:
             EXPECT_TRUE(gui::WaitUntil([&] { return gui::FocusOf(m_dialog) == Item(focusId); }, 2000)) << text;
         }
     }
-    void ExpectQuestion(const char* text, int answer) { Expect("提示", text, answer); }
-    void ExpectEnd()
-    {
-        DWORD code = 1;
-        ASSERT_TRUE(m_process->WaitExit(gui::kWaitMs, &code)) << "still running (a box left open?)";
-        EXPECT_EQ(0u, code);
-    }
-    void Close() { PostMessageA(m_main, WM_CLOSE, 0, 0); }
     void Menu(int command) { PostMessageA(m_main, WM_COMMAND, MAKEWPARAM(command, 0), 0); }
-    void CloseAndEnd()
-    {
-        Close();
-        ExpectQuestion("是否要退出程序?", IDYES);
-        ExpectEnd();
-    }
     void SaveAndWait(const std::string& config, const std::string& defs)
     {
         Menu(40002);
@@ -206,9 +174,6 @@ protected:
         EXPECT_EQ(config, m_folder->Read("config.ini"));
     }
 
-    std::unique_ptr<gui::ProgramFolder> m_folder;
-    std::unique_ptr<gui::Process> m_process;   // ended before its folder goes
-    HWND m_main = NULL;
     HWND m_list = NULL;
     HWND m_dialog = NULL;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "gui_harness.h"
+#include "option_tool_fixture.h"
 
 namespace {
 
@@ -88,21 +89,10 @@ const std::vector<RowView> kStartRows = {
 };
 
 // One optview in a program folder of its own.
-class Optview : public testing::Test {
+class Optview : public gui::OptionToolTest {
 protected:
-    // A new optview in a new folder with the files given (NULL: no such file);
-    // one started before is ended first.
-    void Start(const char* config = kConfig, const char* defs = kDefs)
-    {
-        m_process.reset();
-        m_folder = std::make_unique<gui::ProgramFolder>("optview.exe");
-        if (config)
-            m_folder->File("config.ini", config);
-        if (defs)
-            m_folder->File("vantrel.vantrel", defs);
-        m_process = std::make_unique<gui::Process>();
-        ASSERT_TRUE(m_process->Start(m_folder->Program()));
-    }
+    Optview() : OptionToolTest("optview.exe") {}
+    void Start(const char* config = kConfig, const char* defs = kDefs) { StartWith(config, defs); }
     void FindWindows()
     {
         m_main = gui::WaitTopWindow(m_process->Id(), "Option View Window");
@@ -155,36 +145,9 @@ protected:
         Type(kName, "abc");
     }
 
-    // The next box must be this question or error; answers it.
-    void Expect(const char* caption, const char* text, int answer)
-    {
-        const gui::MessageBoxView box = gui::WaitMessageBox(m_process->Id());
-        ASSERT_NE(nullptr, box.window) << "no box for " << text;
-        EXPECT_EQ(caption, box.caption);
-        EXPECT_EQ(text, box.text);
-        ASSERT_TRUE(gui::Answer(box, answer));
-    }
-    void ExpectQuestion(const char* text, int answer) { Expect("提示", text, answer); }
-    void ExpectEnd()
-    {
-        DWORD code = 1;
-        ASSERT_TRUE(m_process->WaitExit(gui::kWaitMs, &code)) << "still running (a box left open?)";
-        EXPECT_EQ(0u, code);
-    }
-    void Close() { PostMessageA(m_main, WM_CLOSE, 0, 0); }
-    // Closing when nothing is left to save: one question, then the end.
-    void CloseAndEnd()
-    {
-        Close();
-        ExpectQuestion("是否要退出程序?", IDYES);
-        ExpectEnd();
-    }
 
     HWND Button(int id) const { return GetDlgItem(m_bar, id); }
 
-    std::unique_ptr<gui::ProgramFolder> m_folder;
-    std::unique_ptr<gui::Process> m_process;   // ended before its folder goes
-    HWND m_main = NULL;
     HWND m_items = NULL;
     HWND m_bar = NULL;
 };

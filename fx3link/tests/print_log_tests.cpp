@@ -6,6 +6,7 @@
 #include "host_folder.h"
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -250,15 +251,19 @@ TEST_F(PrintLog, PassCountStartsAgainAfterThePrintEnds)
     Switch("1");
     Open();
     auto data = Raster(4096);
+    std::string first;
     for (int print = 0; print < 2; ++print) {
         PrintState(1);
         PrintState(1);   // a second start changes nothing
         FifoReset();
         FifoReset();
         ASSERT_EQ(1, FxSendData(h, data.data(), 4096));
+        // directory order is not time order: take the file this print opened
         auto names = FilesIn(folder + "Fxdata\\");
-        ASSERT_FALSE(names.empty());
-        auto lines = Lines(folder + "Fxdata\\" + names.back());
+        names.erase(std::remove(names.begin(), names.end(), first), names.end());
+        ASSERT_EQ(1u, names.size());
+        first = names[0];
+        auto lines = Lines(folder + "Fxdata\\" + names[0]);
         ASSERT_GE(lines.size(), 4u);
         EXPECT_TRUE(Matches("::#::**2**[1]-OK-b_size[4096]", lines.back())) << lines.back();
         PrintState(0);

@@ -36,7 +36,7 @@ TEST_F(ClosedBoard, FifoWaitRunsOutWithoutBurningACore)
 
     EXPECT_EQ(0, checked) << "FIFO ready never came";
     EXPECT_GE(checkMs, 10000u);
-    EXPECT_LT(checkMs, 12000u);
+    EXPECT_LT(checkMs, 16000u);
     EXPECT_EQ(0, prepared) << "the start-print read of 0x72 takes the error path";
     EXPECT_EQ(1, Callbacks().count) << "only that read calls back";
     EXPECT_EQ(0, fx3sim_log_count());

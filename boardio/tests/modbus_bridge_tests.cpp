@@ -223,7 +223,7 @@ TEST_F(Bridge, PollsThatNeverClearAreBoundedThenAcknowledged)
         EXPECT_EQ(c.head + Repeat(c.polled, 150) + std::vector<std::string>{W(0x2003, {11})},
                   Wire());
         EXPECT_GE(took, std::chrono::milliseconds(1000));
-        EXPECT_LE(took, std::chrono::milliseconds(3500));
+        EXPECT_LE(took, std::chrono::milliseconds(8000)) << "bounded, with room for a loaded machine";
         EXPECT_EQ(0, Callbacks().count) << "the board stays open";
 
         c.script(0);

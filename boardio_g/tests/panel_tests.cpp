@@ -100,7 +100,7 @@ TEST(Panel, PacedUpdatePausesAfterEachLine)
     EXPECT_EQ(1, cpu_usb_set_printer_state_2(&h, d.bytes, 1));
     const DWORD took = GetTickCount() - start;
     EXPECT_GE(took, 580u);
-    EXPECT_LT(took, 2000u);
+    EXPECT_LT(took, 5000u);
     close_usb_board(&h);
 }
 

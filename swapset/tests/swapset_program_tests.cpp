@@ -2,6 +2,7 @@
 // shows at start, switching, refreshing, comparing and importing packs.
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,14 +110,14 @@ TEST_F(Swapset, StartShowsSchemesAndTheRecordedOne)
     struct Case {
         const char* settings;   // NULL: no settings file
         const char* current;
-        const char* selected;
+        const char* selected;   // NULL: the first listed
         bool comparesShown;
         bool shortened;
     } cases[] = {
-        {nullptr, "", "A", false, true},
+        {nullptr, "", nullptr, false, true},
         {"[Param]\r\nCurpath=B C\r\nBC=0\r\nWnd=0\r\n", "B C", "B C", true, false},
-        {"[Param]\r\nCurpath=b c\r\nBC=0\r\n", "b c", "A", true, true},
-        {"[Param]\r\nCurpath=Gone\r\nWnd=0\r\n", "Gone", "A", false, false},
+        {"[Param]\r\nCurpath=b c\r\nBC=0\r\n", "b c", nullptr, true, true},
+        {"[Param]\r\nCurpath=Gone\r\nWnd=0\r\n", "Gone", nullptr, false, false},
     };
     int fullHeight = 0, shortHeight = 0;
     for (const Case& c : cases) {
@@ -125,8 +126,12 @@ TEST_F(Swapset, StartShowsSchemesAndTheRecordedOne)
             Settings(c.settings);
         Start();
         EXPECT_EQ(c.current, gui::WindowText(Item(1003))) << c.current;
-        EXPECT_EQ((std::vector<std::string>{"A", "B C"}), gui::ComboItems(Item(1000)));
-        EXPECT_EQ(c.selected, gui::WindowText(Item(1000))) << c.current;
+        // The list keeps the order the folder search yields, which the file system decides.
+        std::vector<std::string> items = gui::ComboItems(Item(1000));
+        ASSERT_EQ(2u, items.size());
+        EXPECT_EQ(c.selected ? c.selected : items[0], gui::WindowText(Item(1000))) << c.current;
+        std::sort(items.begin(), items.end());
+        EXPECT_EQ((std::vector<std::string>{"A", "B C"}), items);
         EXPECT_EQ(c.comparesShown, IsWindowVisible(Item(1004)) != FALSE) << c.current;
         EXPECT_EQ(c.comparesShown, IsWindowVisible(Item(1005)) != FALSE) << c.current;
         EXPECT_FALSE(IsWindowVisible(Item(1002)));

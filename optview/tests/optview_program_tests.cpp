@@ -169,6 +169,18 @@ TEST_F(Optview, ShowsOneRowPerShownEntryInConfigOrder)
     EXPECT_FALSE(m_folder->Exists("config--"));
 }
 
+TEST_F(Optview, NoShownOptionStartsEmptyAndCloses)
+{
+    const char config[] = "Hidden=7\r\n";
+    const char defs[] = "Hidden:0;隐藏;\r\n";
+    Start(config, defs);
+    FindWindows();
+    EXPECT_TRUE(Rows().empty());
+    CloseAndEnd();
+    EXPECT_EQ(config, m_folder->Read("config.ini"));
+    EXPECT_EQ(defs, m_folder->Read("vantrel.vantrel"));
+}
+
 TEST_F(Optview, StartWithoutAFileShowsWhyAndEnds)
 {
     struct Case {
@@ -353,6 +365,28 @@ TEST_F(Optview, FailedSaveIsShownAndKeepsTheChange)
         ExpectQuestion("是否保存所做的修改?", IDNO);
         ExpectEnd();
     }
+}
+
+TEST_F(Optview, FailedSaveOnCloseKeepsTheWindowOpen)
+{
+    Start();
+    FindWindows();
+    Edit();
+    HANDLE held = CreateFileA(m_folder->Path("config.ini").c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    Close();
+    ExpectQuestion("是否要退出程序?", IDYES);
+    ExpectQuestion("是否保存所做的修改?", IDYES);
+    Expect("错误", "保存Config.ini失败,检查文件", IDOK);
+    CloseHandle(held);
+    EXPECT_TRUE(IsWindow(m_main)) << "the edits are still on screen";
+
+    // Asked again, the save now goes through.
+    Close();
+    ExpectQuestion("是否要退出程序?", IDYES);
+    ExpectQuestion("是否保存所做的修改?", IDYES);
+    ExpectEnd();
+    EXPECT_EQ(Saved("3", "abc"), m_folder->Read("config.ini"));
 }
 
 }  // namespace

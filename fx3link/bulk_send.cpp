@@ -14,8 +14,9 @@ constexpr unsigned int kSmallBlock = 1 * kMiB;
 constexpr ULONG kBlockTimeOutMs = 200;
 
 // A board that stays present but never takes a block would keep a call
-// resending for ever: give up after this many failures in a row that bring
-// the call no further than it already got.
+// resending for ever: give up after this many failures since the call last
+// got further than it ever had (blocks resent in between do not count as
+// getting further).
 constexpr int kFailuresWithoutProgress = 10;
 
 bool VistaOrLater()

@@ -1,7 +1,9 @@
-// Serialises the transfers made through one library device: the request
-// fields, the endpoint set-up and the transfer itself, and the resets that
-// replace its endpoints. Copies of a device object share the device, so they
-// share its lock. Held only around transfers, never around a log line.
+// Serialises the control transfers made through one library device (the
+// request fields, the endpoint set-up and the transfer itself) and the resets
+// that replace its endpoints. A bulk block is sent outside it, so register
+// commands of other threads go on while raster data is on its way; one
+// device's raster data is sent by one thread. Copies of a device object share
+// the device, so they share its lock. Never held around a log line.
 #pragma once
 
 class CCyUSBDevice;

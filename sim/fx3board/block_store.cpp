@@ -2,6 +2,7 @@
 // read and write positions; a data access with wIndex 0 uses and advances the
 // position of its direction, a non-zero wIndex is an explicit byte offset.
 #include "board.h"
+#include "board_registers.h"
 #include "fx3sim_blockstore.h"
 #include <algorithm>
 #include <cstring>
@@ -9,8 +10,6 @@
 namespace sim {
 namespace {
 
-constexpr uint16_t kHeaderRegister = 0x1100;
-constexpr uint16_t kDataRegister = 0x1101;
 constexpr size_t kCapacity = 1u << 20;
 
 class BlockStore : public RegisterHandler {
@@ -19,12 +18,12 @@ public:
 
     bool Write(uint16_t reg, uint16_t index, const uint8_t* data, size_t length, int& result) override
     {
-        if (reg == kHeaderRegister) {
+        if (reg == reg::kBlockHeader) {
             header_.assign(data, data + length);
             readPos_ = writePos_ = 0;
             return true;
         }
-        if (reg != kDataRegister)
+        if (reg != reg::kBlockData)
             return false;
         size_t at = Position(index, writePos_, length);
         if (at + length > kCapacity) {
@@ -39,13 +38,13 @@ public:
 
     bool Read(uint16_t reg, uint16_t index, uint8_t* data, size_t length, int& result) override
     {
-        if (reg == kHeaderRegister) {
+        if (reg == reg::kBlockHeader) {
             std::memset(data, 0, length);
             std::memcpy(data, header_.data(), std::min(length, header_.size()));
             readPos_ = writePos_ = 0;
             return true;
         }
-        if (reg != kDataRegister)
+        if (reg != reg::kBlockData)
             return false;
         size_t at = Position(index, readPos_, length);
         if (at + length > kCapacity) {

@@ -1,6 +1,7 @@
 // Bulk OUT of the simulated board: a sink that keeps every block at the DMA
 // position it came at, the DMA counters, and the per-block fault script.
 #include "board.h"
+#include "board_registers.h"
 #include "bulk_sink.h"
 #include "fx3sim_bulk.h"
 #include <algorithm>
@@ -12,10 +13,6 @@
 namespace sim {
 namespace {
 
-constexpr uint16_t kResetRegister = 0x40;
-constexpr uint8_t kFifoResetBit = 0x01;   // bit 8 of the 16-bit register
-constexpr uint16_t kDmaCounters = 0x1206;
-constexpr size_t kCountersLength = 9;
 // Bytes beyond this are taken and counted but not kept.
 constexpr uint64_t kImageLimit = 512ull * 1024 * 1024;
 
@@ -60,14 +57,14 @@ public:
 
     bool Write(uint16_t reg, uint16_t, const uint8_t* data, size_t length, int&) override
     {
-        if (reg == kResetRegister && length >= 2 && (data[1] & kFifoResetBit))
+        if (reg == reg::kReset && length >= 2 && (data[1] & (reset_bit::kFifo >> 8)))
             TheSink().p = 0;
         return false;   // the register keeps its bytes
     }
 
     bool Read(uint16_t reg, uint16_t, uint8_t* data, size_t length, int& result) override
     {
-        if (reg != kDmaCounters || TheBoard().readOverrides.count(reg))
+        if (reg != reg::kDmaCounters || TheBoard().readOverrides.count(reg))
             return false;
         Sink& k = TheSink();
         if (k.failCounterRead) {
@@ -75,7 +72,7 @@ public:
             result = USB_XFER_FAILED;
             return true;
         }
-        uint8_t record[kCountersLength];
+        uint8_t record[width::kDmaCounters];
         PutLE32(record, k.p);
         PutLE32(record + 4, k.c);
         record[8] = k.s;

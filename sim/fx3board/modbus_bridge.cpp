@@ -2,6 +2,7 @@
 // 0x2000 is taken at once; 0x2001 reports pending, then ready or failed with
 // the reply length; reading 0x2002 or writing 0x2003 ends the request.
 #include "board.h"
+#include "board_registers.h"
 #include "fx3sim_modbus.h"
 #include <algorithm>
 #include <cstring>
@@ -11,12 +12,6 @@
 namespace sim {
 namespace {
 
-constexpr uint16_t kRequest = 0x2000;
-constexpr uint16_t kStatus = 0x2001;
-constexpr uint16_t kReplyData = 0x2002;
-constexpr uint16_t kBusy = 0x2003;
-
-constexpr size_t kFrameSize = 8;
 constexpr uint8_t kStatusReady = 0x00;
 constexpr uint8_t kStatusPending = 0x21;
 constexpr uint8_t kIllegalFunction = 0x01;
@@ -64,27 +59,27 @@ public:
 
     bool Write(uint16_t reg, uint16_t, const uint8_t* data, size_t length, int&) override
     {
-        if (reg == kRequest) {
+        if (reg == reg::kModbusRequest) {
             Take(data, length);
             return true;
         }
-        if (reg == kBusy) {
+        if (reg == reg::kModbusBusy) {
             held_ = false;   // acknowledge, or the reset at open
             return true;
         }
-        return reg == kStatus || reg == kReplyData;
+        return reg == reg::kModbusReplyStatus || reg == reg::kModbusReplyData;
     }
 
     bool Read(uint16_t reg, uint16_t, uint8_t* data, size_t length, int&) override
     {
-        if (reg < kRequest || reg > kBusy)
+        if (reg < reg::kModbusRequest || reg > reg::kModbusBusy)
             return false;
         std::memset(data, 0, length);
-        if (reg == kBusy && length)
+        if (reg == reg::kModbusBusy && length)
             data[0] = BusyFlag();
-        else if (reg == kStatus)
+        else if (reg == reg::kModbusReplyStatus)
             Status(data, length);
-        else if (reg == kReplyData)
+        else if (reg == reg::kModbusReplyData)
             Reply(data, length);
         return true;
     }
@@ -124,7 +119,7 @@ private:
 
     uint8_t Answer(const uint8_t* f, size_t length)
     {
-        if (length != kFrameSize || f[2] != 4 || f[3] != 0 || f[1] < 1 || f[1] > 6)
+        if (length != static_cast<size_t>(width::kModbusRequest) || f[2] != 4 || f[3] != 0 || f[1] < 1 || f[1] > 6)
             return kIllegalFunction;
         const uint8_t slave = f[0];
         if (!Slaves().count(slave))

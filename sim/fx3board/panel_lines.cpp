@@ -1,6 +1,7 @@
 // Operator panel: logs the text lines the board takes; the lines and the key
 // byte themselves stay in the plain register store.
 #include "board.h"
+#include "board_registers.h"
 #include "fx3sim_panel.h"
 #include <algorithm>
 #include <chrono>
@@ -9,16 +10,13 @@
 namespace sim {
 namespace {
 
-constexpr uint16_t kKeys = 0x1004;
-constexpr size_t kLineBytes = 16;
-
 int LineOf(uint16_t reg)
 {
     switch (reg) {
-    case 0x1001: return 1;
-    case 0x1002: return 2;
-    case 0x111B: return 3;
-    case 0x111C: return 4;
+    case reg::kPanelLine1: return 1;
+    case reg::kPanelLine2: return 2;
+    case reg::kPanelLine3: return 3;
+    case reg::kPanelLine4: return 4;
     default: return 0;
     }
 }
@@ -35,7 +33,7 @@ public:
     {
         if (const int line = LineOf(reg)) {
             Fx3SimPanelLine entry{line, {}, NowMs()};
-            std::memcpy(entry.text, data, std::min(length, kLineBytes));
+            std::memcpy(entry.text, data, std::min(length, static_cast<size_t>(width::kPanelLine)));
             log.push_back(entry);
         }
         return false;
@@ -74,6 +72,6 @@ int fx3sim_panel_line_get(int i, Fx3SimPanelLine* out)
 
 void fx3sim_panel_line_clear(void) { sim::Panel().log.clear(); }
 
-void fx3sim_press_key(uint8_t key) { sim::TheBoard().store.Write(sim::kKeys, &key, 1); }
+void fx3sim_press_key(uint8_t key) { sim::TheBoard().store.Write(reg::kPanelKeys, &key, 1); }
 
 }  // extern "C"

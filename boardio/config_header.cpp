@@ -20,7 +20,9 @@ void BuildConfigHeader(uint8_t header[kConfigHeaderSize], const void* data, int 
     time[5] = static_cast<uint8_t>(t.tm_mon + 1);
     time[6] = static_cast<uint8_t>((t.tm_year + 1900) % 100);
     time[7] = 0;
-    memcpy(header + kConfigDigestOffset, MD5_sign(data, length), kConfigDigestSize);
+    char digest[33] = {};
+    Md5Text(data, length, digest);
+    memcpy(header + kConfigDigestOffset, digest, kConfigDigestSize);
 }
 
 int32_t ConfigHeaderLength(const uint8_t header[kConfigHeaderSize])
@@ -31,7 +33,9 @@ int32_t ConfigHeaderLength(const uint8_t header[kConfigHeaderSize])
 
 bool ConfigDigestMatches(const uint8_t header[kConfigHeaderSize], const void* data, int length)
 {
-    return memcmp(header + kConfigDigestOffset, MD5_sign(data, length), kConfigDigestSize) == 0;
+    char digest[33] = {};
+    Md5Text(data, length, digest);
+    return memcmp(header + kConfigDigestOffset, digest, kConfigDigestSize) == 0;
 }
 
 }  // namespace boardio

@@ -115,12 +115,13 @@ void MD5_fini(uint8_t digest[16], MD5_CTX* ctx)
     memset(ctx, 0, sizeof *ctx);
 }
 
-const char* MD5_sign(const void* data, int length)
+namespace boardio {
+
+bool Md5Text(const void* data, int length, char text[33])
 {
-    if (length < 0 || (!data && length)) {
-        g_signText[0] = 0;
-        return g_signText;
-    }
+    text[0] = 0;
+    if (length < 0 || (!data && length))
+        return false;
     MD5_CTX ctx;
     MD5_init(&ctx);
     MD5_update(&ctx, static_cast<const uint8_t*>(data), static_cast<uint32_t>(length));
@@ -128,9 +129,17 @@ const char* MD5_sign(const void* data, int length)
     MD5_fini(digest, &ctx);
     static const char kHex[] = "0123456789abcdef";
     for (int i = 0; i < 16; ++i) {
-        g_signText[2 * i] = kHex[digest[i] >> 4];
-        g_signText[2 * i + 1] = kHex[digest[i] & 15];
+        text[2 * i] = kHex[digest[i] >> 4];
+        text[2 * i + 1] = kHex[digest[i] & 15];
     }
-    g_signText[32] = 0;
+    text[32] = 0;
+    return true;
+}
+
+}  // namespace boardio
+
+const char* MD5_sign(const void* data, int length)
+{
+    boardio::Md5Text(data, length, g_signText);
     return g_signText;
 }

@@ -38,6 +38,27 @@ TEST_F(ConfigBlock, StoreSendsTheHeaderThenPiecesOfAtMost512)
     }
 }
 
+// The digest the DLL itself computes, against known values, so a wrong MD5
+// in the library cannot hide behind tests that take it as the expectation.
+TEST_F(ConfigBlock, DigestOfTheDllIsMd5)
+{
+    ASSERT_EQ(1, cpu_usb_send_config_bytes(&h, "abc", 3));
+    uint8_t header[44];
+    ASSERT_EQ(44, fx3sim_blockstore_header(header, 44));
+    EXPECT_EQ("900150983cd24fb0d6963f7d28e17f72", std::string(reinterpret_cast<char*>(header + 12), 32));
+
+    EXPECT_STREQ("f96b697d7cb7938d525a2f31aaf161d0", MD5_sign("message digest", 14));
+    MD5_CTX ctx;
+    MD5_init(&ctx);
+    MD5_update(&ctx, reinterpret_cast<const uint8_t*>("a"), 1);
+    MD5_update(&ctx, reinterpret_cast<const uint8_t*>("bc"), 2);
+    uint8_t digest[16];
+    MD5_fini(digest, &ctx);
+    const uint8_t expected[16] = {0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0,
+                                  0xd6, 0x96, 0x3f, 0x7d, 0x28, 0xe1, 0x7f, 0x72};
+    EXPECT_EQ(0, memcmp(expected, digest, 16));
+}
+
 TEST_F(ConfigBlock, HeaderCarriesLengthLocalTimeAndDigest)
 {
     auto data = Pattern(1000);

@@ -185,6 +185,7 @@ TEST_F(ControlChannel, IsUsb3FollowsTheBoardSpeed)
     EXPECT_EQ(7, out);
     EXPECT_EQ(1, FxIsUsb3(h, &out));
     EXPECT_EQ(1, out);
+    EXPECT_EQ(0, FxIsUsb3(h, nullptr)) << "no place for the answer";
 
     fx3sim_set_super_speed(0);
     CUsbDevEx* high = FxOpen(0, nullptr);

@@ -81,7 +81,6 @@ public:
     bool Open(UCHAR index);
     void Close();
     bool Reset();
-    bool IsOpen() const { return dev_ != nullptr; }
     void UsbdStatusString(ULONG status, PCHAR text);
 
     CCyControlEndPoint* ControlEndPt = nullptr;

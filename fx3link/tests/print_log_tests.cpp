@@ -287,4 +287,43 @@ TEST_F(PrintLog, PipeResetLineGoesToBothLogs)
                 Lines(folder + "Fxdata\\" + names[0]));
 }
 
+TEST_F(PrintLog, EachLineIsOnDiskAsSoonAsItIsWritten)
+{
+    Switch("1");
+    Open();
+    PrintState(1);
+    auto names = FilesIn(folder + "Fxdata\\");
+    ASSERT_EQ(1u, names.size());
+    ExpectLines({"::#::打印开始"}, Lines(folder + "Fxdata\\" + names[0]));
+    FxResetEndPoint(h);
+    ExpectLines({"端点复位行为发生[1]"}, Lines(folder + "ResetLog\\" + names[0]));
+    PrintState(0);
+}
+
+// Three failures in a row: a port reset, a second one that writes no line,
+// and a close and reopen.
+TEST_F(PrintLog, EachResetModeWritesItsOwnLine)
+{
+    Switch("1");
+    Open();
+    fx3sim_dma_set(0, 7, 3);
+    PrintState(1);
+    auto data = Raster(kMiB);
+    for (int block = 1; block <= 3; ++block)
+        FailBlock(block, Fail(0));
+    ASSERT_EQ(1, FxSendData(h, data.data(), kMiB));
+    PrintState(0);
+
+    auto names = FilesIn(folder + "ResetLog\\");
+    ASSERT_EQ(1u, names.size());
+    const std::string failed = "发送部分数据[1048576, 已发送0]--[0 - 0]";
+    const std::string dma = "[设备]复位DMA通道[预1048576, 已0, 剩1048576]-[P:0,C:7,S:3,R:0] 耗时#ms";
+    ExpectLines({
+        failed, "设备复位行为发生[1]-[#]", dma,
+        failed, dma,
+        failed, "一次无法恢复复位行为发生[3]-state[1]-[#, #]", dma,
+        "从复位中恢复传输[EP0,DEV3]",
+    }, Lines(folder + "ResetLog\\" + names[0]));
+}
+
 }  // namespace

@@ -65,8 +65,8 @@ extern char g_programFolder[260];
 // empty when the folder is too long for a path.
 const char* GetOptionDefPath();
 bool ReadConfigIni(const char* folder, ConfigEntryList& list);
-// Copies config.ini to config-- and writes it anew. False when it cannot be
-// created or a write fails; config.ini is then as this save's backup had it.
+// Copies config.ini to config-- and writes it anew. False when the backup,
+// the create or a write fails; config.ini is then as it was before the save.
 bool WriteConfigIni(const char* folder, const ConfigEntryList& list);
 // Writes the definitions linked to the entries, in entry order, CR LF.
 bool WriteOptionDefs(const char* path, const ConfigEntryList& entries);

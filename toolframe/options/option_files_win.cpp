@@ -19,7 +19,13 @@ public:
             CloseHandle(m_file);
     }
 
-    bool Backup() override { return CopyFileA(m_live, m_backup, FALSE) != 0; }
+    BackupResult Backup() override
+    {
+        if (CopyFileA(m_live, m_backup, FALSE))
+            return BackupResult::kMade;
+        return GetFileAttributesA(m_live) == INVALID_FILE_ATTRIBUTES ? BackupResult::kNoLiveFile
+                                                                      : BackupResult::kFailed;
+    }
     bool Create() override
     {
         m_file = CreateFileA(m_live, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

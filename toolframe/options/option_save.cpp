@@ -36,9 +36,11 @@ bool WriteAndClose(SaveTarget& target, const ConfigEntryList& entries, AppendLin
 
 bool SaveConfigEntries(SaveTarget& target, const ConfigEntryList& entries)
 {
-    const bool backedUp = target.Backup();
+    const BackupResult backup = target.Backup();
+    if (backup == BackupResult::kFailed)
+        return false;
     const bool ok = target.Create() && WriteAndClose(target, entries, AppendEntryLine);
-    if (!ok && backedUp)
+    if (!ok && backup == BackupResult::kMade)
         target.Restore();
     return ok;
 }

@@ -6,10 +6,12 @@
 
 #include <string>
 
+enum class BackupResult { kMade, kNoLiveFile, kFailed };
+
 class SaveTarget {
 public:
     virtual ~SaveTarget() = default;
-    virtual bool Backup() = 0;  // copy the live file aside
+    virtual BackupResult Backup() = 0;  // copy the live file aside
     virtual bool Create() = 0;  // open the live file anew, empty
     virtual bool Write(const std::string& line) = 0;  // all of it, or false
     virtual bool Close() = 0;
@@ -17,7 +19,9 @@ public:
 };
 
 // config.ini: backup first; when the file cannot be created or a write or the
-// close fails, false, and the backup goes back only if this save made it.
+// close fails, false, and the backup goes back only if this save made it. A
+// live file that cannot be backed up is left alone (false): a write failing
+// later could not be undone.
 bool SaveConfigEntries(SaveTarget& target, const ConfigEntryList& entries);
 // The option-definition file: no backup; false on any failure.
 bool SaveOptionDefs(SaveTarget& target, const ConfigEntryList& entries);

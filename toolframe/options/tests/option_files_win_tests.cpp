@@ -63,6 +63,26 @@ TEST(ConfigIniFile, SaveWhileAnotherProgramHoldsTheFileFailsAndLeavesItAlone)
     EXPECT_EQ(old, ReadBytes(path));
 }
 
+TEST(ConfigIniFile, SaveThatCannotBackUpLeavesTheFileAlone)
+{
+    ScratchFolder folder;
+    const std::string old = "Speed = 100\n";
+    const std::string path = folder.File("config.ini", old);
+    const std::string backup = folder.File("config--", "stale = 1\n");
+    OwnedEntries entries;
+    entries.Add("Speed", "200");
+
+    HANDLE held = CreateFileA(backup.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    EXPECT_FALSE(WriteConfigIni(folder.Folder().c_str(), entries.list));
+    CloseHandle(held);
+    EXPECT_EQ(old, ReadBytes(path));
+    EXPECT_EQ("stale = 1\n", ReadBytes(backup));
+
+    EXPECT_TRUE(WriteConfigIni(folder.Folder().c_str(), entries.list)) << "once the backup can be made";
+    EXPECT_EQ(old, ReadBytes(backup));
+}
+
 TEST(ConfigIniFile, MissingFilesAndTooLongFolders)
 {
     ScratchFolder folder;

@@ -11,14 +11,18 @@ namespace {
 // Records the calls of a save and fails the steps it is told to.
 class FakeTarget : public SaveTarget {
 public:
-    bool backupOk = true;
+    BackupResult backup = BackupResult::kMade;
     bool createOk = true;
     int failWrite = -1;  // index of the write that fails
     bool closeOk = true;
     std::string calls;
     std::string written;
 
-    bool Backup() override { return Call("backup", backupOk); }
+    BackupResult Backup() override
+    {
+        Call(backup == BackupResult::kNoLiveFile ? "backup-none" : "backup", backup != BackupResult::kFailed);
+        return backup;
+    }
     bool Create() override { return Call("create", createOk); }
     bool Write(const std::string& line) override
     {
@@ -43,15 +47,17 @@ private:
 
 TEST(SaveConfigEntries, FailuresAreReportedAndOnlyThisSavesBackupRestored)
 {
-    struct Case { const char* name; bool backup, create; int failWrite; bool close; bool result; const char* calls; };
+    const BackupResult made = BackupResult::kMade, none = BackupResult::kNoLiveFile, failed = BackupResult::kFailed;
+    struct Case { const char* name; BackupResult backup; bool create; int failWrite; bool close; bool result; const char* calls; };
     const Case cases[] = {
-        {"all good", true, true, -1, true, true, "backup create write write write close"},
-        {"no file to back up", false, true, -1, true, true, "backup! create write write write close"},
-        {"create fails", true, false, -1, true, false, "backup create! restore"},
-        {"create fails, no backup made", false, false, -1, true, false, "backup! create!"},
-        {"a write fails", true, true, 1, true, false, "backup create write write! close restore"},
-        {"a write fails, no backup made", false, true, 0, true, false, "backup! create write! close"},
-        {"the close fails", true, true, -1, false, false, "backup create write write write close! restore"},
+        {"all good", made, true, -1, true, true, "backup create write write write close"},
+        {"no file to back up", none, true, -1, true, true, "backup-none create write write write close"},
+        {"the backup fails: the live file is left alone", failed, true, -1, true, false, "backup!"},
+        {"create fails", made, false, -1, true, false, "backup create! restore"},
+        {"create fails, no file before", none, false, -1, true, false, "backup-none create!"},
+        {"a write fails", made, true, 1, true, false, "backup create write write! close restore"},
+        {"a write fails, no file before", none, true, 0, true, false, "backup-none create write! close"},
+        {"the close fails", made, true, -1, false, false, "backup create write write write close! restore"},
     };
     for (const Case& c : cases) {
         OwnedEntries entries;
@@ -59,7 +65,7 @@ TEST(SaveConfigEntries, FailuresAreReportedAndOnlyThisSavesBackupRestored)
         entries.Add("B", "2");
         entries.Add("C", "3");
         FakeTarget target;
-        target.backupOk = c.backup;
+        target.backup = c.backup;
         target.createOk = c.create;
         target.failWrite = c.failWrite;
         target.closeOk = c.close;

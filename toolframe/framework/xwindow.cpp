@@ -11,8 +11,13 @@ XWindow::XWindow(const XWindow& other)
 {
 }
 
+// A bound object lets go of its own window first: that window would
+// otherwise keep calling a thunk whose object now names another window.
 XWindow& XWindow::operator=(const XWindow& other)
 {
+    if (this == &other)
+        return *this;
+    Unbind();
     m_hWnd = other.m_hWnd;
     m_pfnSuperWindowProc = other.m_pfnSuperWindowProc;
     return *this;
@@ -20,12 +25,18 @@ XWindow& XWindow::operator=(const XWindow& other)
 
 XWindow::~XWindow()
 {
+    Unbind();
+}
+
+void XWindow::Unbind()
+{
     if (!m_pThunk)
         return;
     const LONG_PTR thunk = reinterpret_cast<LONG_PTR>(m_pThunk->GetWndProc());
     if (m_hWnd && GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC) == thunk)
         SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuperWindowProc));
     ATL::CStdCallThunk::Free(m_pThunk);
+    m_pThunk = NULL;
 }
 
 LPCSTR XWindow::GetWndClassName()

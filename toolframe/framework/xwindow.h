@@ -52,6 +52,8 @@ public:
 private:
     // The thunk, made if needed, pointed at this object; NULL without thunk memory.
     WNDPROC PrepareThunk();
+    // Gives a window still on the thunk its super procedure back and frees the thunk.
+    void Unbind();
 };
 
 using XChildWinTraits =

@@ -350,6 +350,26 @@ TEST(WindowCopy, CopiesShareTheWindowButNeverTheThunk)
     EXPECT_TRUE(original.DestroyWindow());
 }
 
+TEST(WindowCopy, AssigningOverABoundObjectLetsGoOfItsOwnWindow)
+{
+    XWindow first, second;
+    ASSERT_TRUE(first.Create("first", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL, 0));
+    ASSERT_TRUE(second.Create("second", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL, 0));
+    HWND firstWindow = first.m_hWnd;
+    ASSERT_NE(nullptr, firstWindow);
+
+    first = second;
+    EXPECT_EQ(second.m_hWnd, first.m_hWnd);
+    EXPECT_EQ(nullptr, first.m_pThunk);
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(DefWindowProcA), GetWindowLongPtrA(firstWindow, GWLP_WNDPROC));
+    EXPECT_EQ(0, SendMessageA(firstWindow, kObjectQueryMessage, kObjectQueryKey, OwnProcess()))
+        << "the old window no longer reaches an object";
+    EXPECT_EQ(reinterpret_cast<LRESULT>(&second),
+              SendMessageA(second.m_hWnd, kObjectQueryMessage, kObjectQueryKey, OwnProcess()));
+    EXPECT_TRUE(::DestroyWindow(firstWindow));
+    EXPECT_TRUE(second.DestroyWindow());
+}
+
 TEST(WindowSubclass, AnExistingWindowIsBoundAndGivenBack)
 {
     WNDCLASSA wc = {};

@@ -116,6 +116,7 @@ constexpr int kModbusReplyStatus = 3;
 constexpr int kConfigBlockHeader = 44;
 constexpr int kCommandFileHeader = 20;
 constexpr int kBlockDataPiece = 512;   // at most, per transfer
+constexpr int kMachineOutputs = 4;
 constexpr int kHeaterSetPoints = 6;
 constexpr int kHeaterReadings = 12;
 }  // namespace width

@@ -117,11 +117,11 @@ void MD5_fini(uint8_t digest[16], MD5_CTX* ctx)
 
 namespace boardio {
 
-bool Md5Text(const void* data, int length, char text[33])
+void Md5Text(const void* data, int length, char text[33])
 {
     text[0] = 0;
     if (length < 0 || (!data && length))
-        return false;
+        return;
     MD5_CTX ctx;
     MD5_init(&ctx);
     MD5_update(&ctx, static_cast<const uint8_t*>(data), static_cast<uint32_t>(length));
@@ -133,7 +133,6 @@ bool Md5Text(const void* data, int length, char text[33])
         text[2 * i + 1] = kHex[digest[i] & 15];
     }
     text[32] = 0;
-    return true;
 }
 
 }  // namespace boardio

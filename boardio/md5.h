@@ -26,7 +26,7 @@ BOARDIO_API const char* MD5_sign(const void* data, int length);
 
 namespace boardio {
 // The digest text into the caller's buffer, so the library's own checks never
-// share MD5_sign's buffer with a host thread; false (and "") when refused.
-bool Md5Text(const void* data, int length, char text[33]);
+// share MD5_sign's buffer with a host thread; "" when refused.
+void Md5Text(const void* data, int length, char text[33]);
 }  // namespace boardio
 #endif

@@ -36,6 +36,19 @@ function(add_project_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
 
+# Puts a test program into a folder of its own under bin/ with copies of only
+# the DLLs named: what it finds beside itself is what a host would.
+function(run_test_in_own_folder name folder)
+  set(dir ${CMAKE_BINARY_DIR}/bin/${folder})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
+  set(files)
+  foreach(dll ${ARGN})
+    list(APPEND files $<TARGET_FILE:${dll}>)
+  endforeach()
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${files} ${dir}/)
+endfunction()
+
 # .rc files are kept in UTF-8 and handed to windres as code page 936, so every
 # text must exist in GBK (iconv fails the build otherwise).
 function(add_gbk_resource target rcfile)

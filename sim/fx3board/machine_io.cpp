@@ -4,17 +4,11 @@
 #include "fx3sim_machine.h"
 #include <cstring>
 
-namespace {
-
-constexpr size_t kOutputsBytes = 4;
-
-}  // namespace
-
 extern "C" {
 
 void fx3sim_set_outputs(uint32_t value)
 {
-    uint8_t b[kOutputsBytes];
+    uint8_t b[width::kMachineOutputs];
     for (size_t i = 0; i < sizeof b; ++i)
         b[i] = static_cast<uint8_t>(value >> (8 * i));
     sim::TheBoard().store.Write(reg::kMachineOutputs, b, sizeof b);
@@ -22,7 +16,7 @@ void fx3sim_set_outputs(uint32_t value)
 
 uint32_t fx3sim_outputs(void)
 {
-    uint8_t b[kOutputsBytes];
+    uint8_t b[width::kMachineOutputs];
     sim::TheBoard().store.Read(reg::kMachineOutputs, b, sizeof b);
     uint32_t v = 0;
     for (size_t i = sizeof b; i-- > 0;)

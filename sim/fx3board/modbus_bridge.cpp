@@ -119,7 +119,8 @@ private:
 
     uint8_t Answer(const uint8_t* f, size_t length)
     {
-        if (length != static_cast<size_t>(width::kModbusRequest) || f[2] != 4 || f[3] != 0 || f[1] < 1 || f[1] > 6)
+        const bool framed = length == static_cast<size_t>(width::kModbusRequest) && f[2] == 4 && f[3] == 0;
+        if (!framed || f[1] < 1 || f[1] > 6)
             return kIllegalFunction;
         const uint8_t slave = f[0];
         if (!Slaves().count(slave))

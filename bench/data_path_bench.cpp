@@ -4,13 +4,11 @@
 #include "boardio.h"
 #include "fx3link.h"
 #include "fx3sim_bulk.h"
-#include "usb_device_port.h"
 #include <windows.h>
 #include <stdio.h>
 #include <string.h>
 #include <vector>
 
-extern "C" __declspec(dllimport) const UsbDevicePort* UsbDevicePortGet(void);
 
 namespace {
 
@@ -108,16 +106,14 @@ bool RegisterCommands()
             failed += !cpu_usb_set_pic_begin(&h, i);
     });
 
-    // The same write straight into the simulator's device port.
-    const UsbDevicePort* port = UsbDevicePortGet();
-    void* dev = port->open(0);
+    // The same write straight into the simulated board.
     double simTime = Best([&] {
         fx3sim_log_clear();
         for (int i = 0; i < kCommands; ++i) {
             uint8_t b[4] = {uint8_t(i), uint8_t(i >> 8), uint8_t(i >> 16), uint8_t(i >> 24)};
-            UsbSetupPacket setup = {0x41, 0xB8, 0x56, 0, 4};
+            const uint8_t setup[8] = {0x41, 0xB8, 0x56, 0, 0, 0, 4, 0};
             uint32_t moved = 0;
-            failed += port->control(dev, &setup, b, &moved) != USB_XFER_OK;
+            failed += fx3sim_control(setup, b, &moved) != 0;
         }
     });
     close_usb_board(&h);
@@ -136,6 +132,10 @@ bool RegisterCommands()
 
 int main()
 {
+    if (!fx3sim_attach(GetModuleHandleA("Fx3Link-64BIT.dll"))) {
+        printf("the simulated board cannot be attached\n");
+        return 1;
+    }
     bool ok = RasterData();
     ok = RegisterCommands() && ok;
     return ok ? 0 : 1;

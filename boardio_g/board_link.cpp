@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <atomic>
 #include <cstring>
-#include "ezusb.h"
+#include "ezusb_driver.h"
 #include "ezusb_transfer.h"
 
 namespace {
@@ -22,12 +22,14 @@ std::atomic<uint8_t> g_gate{1};
 std::atomic<int> g_speedFactor{1};
 CRITICAL_SECTION g_lock;   // board_lock
 
-// Once per process: initialising it again while another thread holds it
-// would break that thread's transfer.
-void InitLockOnce()
+// Made at the first transfer or open, whichever comes first, and once per
+// process: initialising it again while another thread holds it would break
+// that thread's transfer. Nothing runs at load.
+CRITICAL_SECTION& BoardLock()
 {
     static const bool made = (InitializeCriticalSection(&g_lock), true);
     (void)made;
+    return g_lock;
 }
 
 }  // namespace
@@ -66,11 +68,12 @@ int ezusb_vendor_request(BoardHandle* h, uint8_t request, uint16_t reg, uint8_t 
         direction, kVendorType, kRecipientDevice, 0, request, 0,
         static_cast<uint8_t>(reg), static_cast<uint8_t>(reg >> 8), 0, 0};
     DWORD returned = 0;
-    EnterCriticalSection(&g_lock);
-    BOOL r = EzusbIoControl(static_cast<HANDLE>(*h), EZUSB_IOCTL_VENDOR_REQUEST,
-                            const_cast<uint8_t*>(record), sizeof record, data,
-                            static_cast<DWORD>(length), &returned);
-    LeaveCriticalSection(&g_lock);
+    CRITICAL_SECTION& lock = BoardLock();
+    EnterCriticalSection(&lock);
+    BOOL r = DeviceIoControl(static_cast<HANDLE>(*h), EZUSB_IOCTL_VENDOR_REQUEST,
+                             const_cast<uint8_t*>(record), sizeof record, data,
+                             static_cast<DWORD>(length), &returned, nullptr);
+    LeaveCriticalSection(&lock);
     // A short read counts as done: the driver fills what it has.
     return r ? 1 : 0;
 }
@@ -79,8 +82,9 @@ extern "C" {
 
 BoardHandle open_usb_board(void*)
 {
-    InitLockOnce();
-    BoardHandle handle = EzusbOpen(kDevicePath, GENERIC_WRITE, FILE_SHARE_WRITE, OPEN_EXISTING);
+    BoardLock();
+    BoardHandle handle = CreateFileA(kDevicePath, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
     legacy::ResetSpeedFactor();
     // A device that is absent fails the read; its failure path clears handle.
     uint8_t version = 0, gate = 0;
@@ -93,7 +97,7 @@ int close_usb_board(BoardHandle* h)
 {
     if (!h)
         return 0;
-    BOOL r = EzusbClose(static_cast<HANDLE>(*h));
+    BOOL r = CloseHandle(static_cast<HANDLE>(*h));
     *h = nullptr;
     return r ? 1 : 0;
 }

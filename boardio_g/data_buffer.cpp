@@ -2,7 +2,7 @@
 // lock and no failure path for the driver's own requests.
 #include <windows.h>
 #include <cstring>
-#include "ezusb.h"
+#include "ezusb_driver.h"
 #include "ezusb_transfer.h"
 
 using namespace legacy;
@@ -37,8 +37,8 @@ int cpu_usb_board_dma_begin(BoardHandle* h)
 {
     uint32_t zero = 0;
     DWORD returned = 0;
-    return EzusbIoControl(DeviceOf(h), EZUSB_IOCTL_DMA_BEGIN, &zero, sizeof zero, nullptr, 0,
-                          &returned)
+    return DeviceIoControl(DeviceOf(h), EZUSB_IOCTL_DMA_BEGIN, &zero, sizeof zero, nullptr, 0,
+                           &returned, nullptr)
                ? 1
                : 0;
 }
@@ -47,7 +47,9 @@ int cpu_usb_board_dma_end(BoardHandle* h)
 {
     DWORD returned = 0;
     const int r =
-        EzusbIoControl(DeviceOf(h), EZUSB_IOCTL_DMA_END, nullptr, 0, nullptr, 0, &returned) ? 1 : 0;
+        DeviceIoControl(DeviceOf(h), EZUSB_IOCTL_DMA_END, nullptr, 0, nullptr, 0, &returned, nullptr)
+            ? 1
+            : 0;
     if (!GateClosed() && !WriteByte(h, kPrintStart, kPrintEnd))
         return Fail(h);
     return r;
@@ -58,7 +60,7 @@ void* cpu_usb_get_buf_to_board(BoardHandle* h)
     // Four bytes into a zeroed pointer: the address widened with zeros.
     uintptr_t address = 0;
     DWORD returned = 0;
-    EzusbIoControl(DeviceOf(h), EZUSB_IOCTL_DATA_BUFFER, nullptr, 0, &address, 4, &returned);
+    DeviceIoControl(DeviceOf(h), EZUSB_IOCTL_DATA_BUFFER, nullptr, 0, &address, 4, &returned, nullptr);
     return reinterpret_cast<void*>(address);
 }
 

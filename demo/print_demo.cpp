@@ -74,6 +74,11 @@ void Step(const char* what, int result)
 
 int main()
 {
+    // The simulated board stands where a real one answers the transport.
+    if (!fx3sim_attach(GetModuleHandleA("Fx3Link-64BIT.dll"))) {
+        printf("the simulated board cannot be attached\n");
+        return 1;
+    }
     fx3sim_reset();
     // The FIFO reports ready at the third look.
     fx3sim_preset(reg::kStatusWord, "\x02\0\0\0", 4);
@@ -117,7 +122,7 @@ int main()
     Fx3SimBulkFault fault = {};
     fault.result = 1;
     fault.moved = 3 * kMiB;
-    fault.usbdStatus = 0xC0000011;
+    fault.error = ERROR_GEN_FAILURE;   // a stalled pipe
     fx3sim_bulk_fault(2, &fault);
     Step("cpu_usb_copy_buf_to_board", cpu_usb_copy_buf_to_board(&h, raster.data(), kRasterBytes));
     ShowBulkTraffic(raster.data());

@@ -2,7 +2,7 @@
 // board behind the driver stand-in.
 #pragma once
 #include "boardio_g.h"
-#include "ezusb_port.h"
+#include "ezusb_driver.h"
 #include "ezusbsim_testing.h"
 #include <gtest/gtest.h>
 #include <cstdio>

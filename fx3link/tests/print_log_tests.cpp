@@ -138,8 +138,7 @@ protected:
         FifoReset();
         auto data = Raster(kMiB);
         Fx3SimBulkFault f = Fail(0);
-        f.usbdStatus = 0xC0000004;
-        f.ntStatus = 0xC00000B5;
+        f.error = ERROR_GEN_FAILURE;   // a stalled pipe
         FailBlock(1, f);
         ASSERT_EQ(1, FxSendData(h, data.data(), kMiB));
         FifoReset();
@@ -192,7 +191,7 @@ TEST_F(PrintLog, AWholePrintIsLoggedLineByLine)
         "::#::打印开始",
         "上PASS总共传输量[0, 7]-STATE[3]-耗时[0]",
         "::#::失败 BLOCK-S[1048576]--第1次发包",
-        "[state=ERROR status=0xC0000004]发送部分数据[1048576, 已发送0]--[c0000004 - c00000b5]",
+        "[state=ERROR status=0xC0000004]发送部分数据[1048576, 已发送0]--[c0000004 - c0000001]",
         "设备复位行为发生[1]-[#]",
         "[设备]复位DMA通道[预1048576, 已0, 剩1048576]-[P:0,C:7,S:3,R:0] 耗时#ms",
         "::#::**1**[1]-OK-b_size[1048576]",
@@ -201,7 +200,7 @@ TEST_F(PrintLog, AWholePrintIsLoggedLineByLine)
         "::#::打印结束",
     }, Lines(folder + "Fxdata\\" + names[0]));
     ExpectLines({
-        "发送部分数据[1048576, 已发送0]--[c0000004 - c00000b5]",
+        "发送部分数据[1048576, 已发送0]--[c0000004 - c0000001]",
         "设备复位行为发生[1]-[#]",
         "[设备]复位DMA通道[预1048576, 已0, 剩1048576]-[P:0,C:7,S:3,R:0] 耗时#ms",
         "从复位中恢复传输[EP0,DEV1]",
@@ -316,7 +315,7 @@ TEST_F(PrintLog, EachResetModeWritesItsOwnLine)
 
     auto names = FilesIn(folder + "ResetLog\\");
     ASSERT_EQ(1u, names.size());
-    const std::string failed = "发送部分数据[1048576, 已发送0]--[0 - 0]";
+    const std::string failed = "发送部分数据[1048576, 已发送0]--[c0000004 - c0000001]";
     const std::string dma = "[设备]复位DMA通道[预1048576, 已0, 剩1048576]-[P:0,C:7,S:3,R:0] 耗时#ms";
     ExpectLines({
         failed, "设备复位行为发生[1]-[#]", dma,

@@ -1,9 +1,11 @@
 // Our stand-in for the USB client library of the FX3 board: the classes and
-// members the transport uses, over the device port of usb_device_port.h.
+// members the transport uses, over the system's generic USB driver (WinUSB)
+// and SetupAPI. The board is a device interface of the class the library is
+// constructed with, picked by index.
 #pragma once
 #include <windows.h>
+#include <winusb.h>
 #include <vector>
-#include "usb_device_port.h"
 
 class CCyUSBEndPoint {
 public:
@@ -12,38 +14,47 @@ public:
     CCyUSBEndPoint& operator=(const CCyUSBEndPoint&) = delete;
 
     ULONG TimeOut = 10000;   // milliseconds
-    ULONG UsbdStatus = 0;
+    ULONG UsbdStatus = 0;    // of the last transfer, from the system's error
     ULONG NtStatus = 0;
 
     // Synchronous transfer; len becomes the bytes moved.
     bool XferData(PUCHAR buf, LONG& len);
-    // The same transfer in three steps.
+    // The same transfer in three steps: begin (overlapped), wait, finish.
     PUCHAR BeginDataXfer(PUCHAR buf, LONG len, OVERLAPPED* ov);
     bool WaitForXfer(OVERLAPPED* ov, ULONG timeoutMs);
     bool FinishDataXfer(PUCHAR buf, LONG& len, OVERLAPPED* ov, PUCHAR context);
-    // Cancels pending transfers and waits for them.
+    // Cancels the pending transfers and waits for them.
     bool Abort();
-    bool Reset();
+    virtual bool Reset() = 0;
 
 protected:
-    CCyUSBEndPoint(const UsbDevicePort* port, void* dev) : port_(port), dev_(dev) {}
-    // One transfer through the port: a UsbTransferResult.
-    virtual int Transfer(PUCHAR buf, LONG len, LONG& moved) = 0;
-    virtual void CancelPending() = 0;
+    CCyUSBEndPoint(HANDLE file, WINUSB_INTERFACE_HANDLE usb) : file_(file), usb_(usb) {}
+    // Starts one transfer; ov null makes it synchronous.
+    virtual BOOL Submit(PUCHAR buf, ULONG len, ULONG* moved, OVERLAPPED* ov) = 0;
+    virtual void CancelTransfers() = 0;
+    void NoteResult(BOOL ok);
+    // For the destructors of the endpoint kinds, while CancelTransfers is theirs.
+    void AbortPending();
 
-    const UsbDevicePort* port_;
-    void* dev_;
+    HANDLE file_;
+    WINUSB_INTERFACE_HANDLE usb_;
+
+    // A transfer begun and not yet finished.
+    struct Request {
+        OVERLAPPED* ov;
+        bool started;   // false: it failed at once and finishing reports that
+    };
+    std::vector<Request*> requests_;
 
 private:
-    struct Request { OVERLAPPED* ov; int result; LONG moved; };
-    Request* FindRequest(OVERLAPPED* ov);
-    void DropRequests();
-    std::vector<Request*> requests_;
+    Request* FindRequest(OVERLAPPED* ov) const;
+    void DropRequest(Request* req);
 };
 
 class CCyControlEndPoint : public CCyUSBEndPoint {
 public:
-    CCyControlEndPoint(const UsbDevicePort* port, void* dev) : CCyUSBEndPoint(port, dev) {}
+    CCyControlEndPoint(HANDLE file, WINUSB_INTERFACE_HANDLE usb) : CCyUSBEndPoint(file, usb) {}
+    ~CCyControlEndPoint() override;
 
     UCHAR Target = 0;      // 0 device, 1 interface
     UCHAR ReqType = 2;     // 1 class, 2 vendor
@@ -54,24 +65,35 @@ public:
 
     bool Read(PUCHAR buf, LONG& len);
     bool Write(PUCHAR buf, LONG& len);
+    bool Reset() override;
 
 protected:
-    int Transfer(PUCHAR buf, LONG len, LONG& moved) override;
-    void CancelPending() override;
+    BOOL Submit(PUCHAR buf, ULONG len, ULONG* moved, OVERLAPPED* ov) override;
+    void CancelTransfers() override;
 };
 
 class CCyBulkEndPoint : public CCyUSBEndPoint {
 public:
-    CCyBulkEndPoint(const UsbDevicePort* port, void* dev) : CCyUSBEndPoint(port, dev) {}
+    CCyBulkEndPoint(HANDLE file, WINUSB_INTERFACE_HANDLE usb, UCHAR pipe)
+        : CCyUSBEndPoint(file, usb), pipe_(pipe) {}
+    ~CCyBulkEndPoint() override;
+
+    bool Reset() override;
 
 protected:
-    int Transfer(PUCHAR buf, LONG len, LONG& moved) override;
-    void CancelPending() override;
+    BOOL Submit(PUCHAR buf, ULONG len, ULONG* moved, OVERLAPPED* ov) override;
+    void CancelTransfers() override;
+
+private:
+    UCHAR pipe_;
+    ULONG timeoutSet_ = 0;   // the pipe's transfer timeout as last given to the driver
+    bool timeoutKnown_ = false;
 };
 
 class CCyUSBDevice {
 public:
-    // Opens device 0 when open is true.
+    // Registers hwnd (when given) for arrival and removal of the class's
+    // devices; opens device 0 when open is true.
     CCyUSBDevice(HANDLE hwnd, GUID guid, BOOL open = TRUE);
     ~CCyUSBDevice();
     CCyUSBDevice(const CCyUSBDevice&) = delete;
@@ -90,8 +112,11 @@ public:
     HANDLE hDevice = INVALID_HANDLE_VALUE;
 
 private:
-    const UsbDevicePort* port_;
-    void* dev_ = nullptr;
-    HANDLE hwnd_;
+    bool OpenPath(const char* path);
+    void ReadSpeed();
+
     GUID guid_;
+    HDEVNOTIFY notify_ = nullptr;
+    WINUSB_INTERFACE_HANDLE usb_ = nullptr;
+    UCHAR altSetting_ = 0;
 };

@@ -1,5 +1,5 @@
 #include "board.h"
-#include "ezusb_port.h"
+#include "ezusb_driver.h"
 #include <algorithm>
 #include <cstring>
 

@@ -13,7 +13,7 @@ namespace ezsim {
 struct Board {
     bool failOpen = false;
     void* openHandle = nullptr;   // the handle of the open device, null when closed
-    uintptr_t nextHandle = 0x4E50;
+    uintptr_t nextHandle = 0x4E500000;
     int openCount = 0;
     int closeCount = 0;
 
@@ -43,7 +43,7 @@ private:
 Board& TheBoard();
 std::mutex& BoardMutex();
 
-// The most register requests that were in the driver at once (port.cpp).
+// The most register requests that were in the driver at once (system_calls.cpp).
 std::atomic<int>& MaxVendorOverlap();
 
 // The mapped buffer (mapped_buffer.cpp).

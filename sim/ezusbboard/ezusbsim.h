@@ -1,7 +1,10 @@
-// Control API of the simulated older board behind the EZ-USB driver stand-in,
-// for tests. The board is the driver's only device, "EZUSB-0".
+// Control API of the simulated older board, for tests. Once attached, the
+// board answers as the EZ-USB driver's only device, "EZUSB-0": the system
+// calls through which the library opens it, sends it requests and closes it,
+// in this process only.
 #pragma once
 #include <stdint.h>
+#include <windows.h>
 
 #ifdef EZUSBSIM_BUILD
 #define EZUSBSIM_API __declspec(dllexport)
@@ -25,6 +28,12 @@ typedef struct EzusbSimRequest {
     uint8_t  data[EZUSBSIM_MAX_DATA];
     int32_t  result;           // 1 ok, 0 failed
 } EzusbSimRequest;
+
+// Puts the board in place of CreateFileA, DeviceIoControl and CloseHandle as
+// a loaded library (the module of Boardio3-G-64BIT.dll) imports them: its
+// import table is rewritten in memory, the file stays as it is. Other paths
+// and handles go on to the system. 1 on success.
+EZUSBSIM_API int ezusbsim_attach(HMODULE library);
 
 // Power-on state: board present, register 0x00 = 01 01 (version 1, gate 1),
 // nothing else stored, no faults, no mapped buffer, empty log and counts.

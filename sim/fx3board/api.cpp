@@ -5,8 +5,6 @@
 
 using sim::TheBoard;
 
-void* sim_driver_handle();
-
 extern "C" {
 
 void fx3sim_reset(void) { TheBoard().Reset(); }
@@ -17,7 +15,6 @@ void fx3sim_fail_open(int fail) { TheBoard().failOpen = fail != 0; }
 int fx3sim_open_count(void) { return TheBoard().openCount; }
 int fx3sim_close_count(void) { return TheBoard().closeCount; }
 int fx3sim_is_open(void) { return TheBoard().open ? 1 : 0; }
-void* fx3sim_driver_handle(void) { return sim_driver_handle(); }
 
 void fx3sim_preset(uint16_t reg, const void* data, int length)
 {

@@ -48,8 +48,9 @@ int Board::Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved)
 {
     const bool read = (setup.bmRequestType & 0x80) != 0;
     const size_t length = setup.wLength;
+    const bool logged = log.size() < kLogLimit;
     LoggedTransfer entry{setup, USB_XFER_OK, {}};
-    if (!read && length)
+    if (logged && !read && length)
         entry.data.assign(data, data + length);
 
     int result = USB_XFER_OK;
@@ -85,10 +86,12 @@ int Board::Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved)
             }
         }
     }
-    if (read && result == USB_XFER_OK && length)
-        entry.data.assign(data, data + length);
-    entry.result = result;
-    log.push_back(std::move(entry));
+    if (logged) {
+        if (read && result == USB_XFER_OK && length)
+            entry.data.assign(data, data + length);
+        entry.result = result;
+        log.push_back(std::move(entry));
+    }
     *moved = result == USB_XFER_OK ? static_cast<uint32_t>(length) : 0;
     return result;
 }

@@ -8,9 +8,13 @@
 #include <utility>
 #include <vector>
 #include "register_store.h"
-#include "usb_device_port.h"
+#include "usb_transfer.h"
 
 namespace sim {
+
+// Logs keep the first transfers since they were cleared: enough for any test,
+// and bounded when a host polls an answering board for a long time.
+constexpr size_t kLogLimit = 1 << 16;
 
 struct LoggedTransfer {
     UsbSetupPacket setup;
@@ -34,6 +38,7 @@ struct Board {
     int deviceCount = 1;
     bool superSpeed = true;
     bool failOpen = false;
+    bool vendorDriver = false;
     bool open = false;
     int openCount = 0;
     int closeCount = 0;

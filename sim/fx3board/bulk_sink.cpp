@@ -91,7 +91,7 @@ DmaCounters g_counters;
 }  // namespace
 
 int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, uint32_t* moved,
-            uint32_t* usbdStatus, uint32_t* ntStatus)
+             uint32_t* error)
 {
     Sink& k = TheSink();
     Fx3SimBulkFault fault = {};
@@ -113,10 +113,10 @@ int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, uint32_t*
         k.failCounterRead = true;
     if (fault.failReopen)
         TheBoard().failOpen = true;
-    k.log.push_back(entry);
+    if (k.log.size() < kLogLimit)
+        k.log.push_back(entry);
     *moved = take;
-    *usbdStatus = fault.usbdStatus;
-    *ntStatus = fault.ntStatus;
+    *error = fault.error;
     return fault.result;
 }
 

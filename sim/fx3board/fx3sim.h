@@ -1,7 +1,9 @@
-// Control API of the simulated FX3 board, for tests and the demo.
-// The board is what the USB device library finds as its devices.
+// Control API of the simulated FX3 board, for tests and the demo. Once
+// attached, the board answers the system calls through which the transport
+// reaches a board (SetupAPI, WinUSB, the device file), in this process only.
 #pragma once
 #include <stdint.h>
+#include <windows.h>
 
 #ifdef FX3SIM_BUILD
 #define FX3SIM_API __declspec(dllexport)
@@ -24,6 +26,12 @@ typedef struct Fx3SimTransfer {
     const uint8_t* data;
 } Fx3SimTransfer;
 
+// Puts the board in place of the USB system calls of a loaded transport
+// (the module of Fx3Link-64BIT.dll): its import table is rewritten in memory,
+// the file stays as it is. Calls that are not for the board go on to the
+// system. 1 on success.
+FX3SIM_API int fx3sim_attach(HMODULE transport);
+
 // Back to the power-on state: one SuperSpeed board, empty registers, no
 // faults, empty log.
 FX3SIM_API void fx3sim_reset(void);
@@ -31,11 +39,17 @@ FX3SIM_API void fx3sim_reset(void);
 // Devices.
 FX3SIM_API void fx3sim_set_device_count(int count);
 FX3SIM_API void fx3sim_set_super_speed(int super);     // 0: high speed
-FX3SIM_API void fx3sim_fail_open(int fail);
+FX3SIM_API void fx3sim_fail_open(int fail);        // the device file does not open
+// The board bound to the vendor's driver: its interface opens as a file,
+// but WinUSB refuses it.
+FX3SIM_API void fx3sim_bind_vendor_driver(int vendor);
 FX3SIM_API int  fx3sim_open_count(void);
 FX3SIM_API int  fx3sim_close_count(void);
 FX3SIM_API int  fx3sim_is_open(void);
-FX3SIM_API void* fx3sim_driver_handle(void);
+FX3SIM_API void* fx3sim_driver_handle(void);        // the open device file, null when closed
+// Registrations for arrival and removal notifications of the board's
+// interface class not yet cancelled, and the window of the last one made.
+FX3SIM_API int  fx3sim_notifications(HWND* lastWindow);
 
 // Registers: the store that writes change, and read-back overrides.
 FX3SIM_API void fx3sim_preset(uint16_t reg, const void* data, int length);
@@ -54,13 +68,17 @@ FX3SIM_API void fx3sim_timeout_nth_control(int n); // the n-th control transfer 
 FX3SIM_API int  fx3sim_pending_control(void);     // timed-out requests not yet cancelled
 FX3SIM_API int  fx3sim_cancelled_control(void);   // timed-out requests cancelled
 
-// Traffic log of every control transfer.
+// Traffic log of every control transfer, up to the first 65536 since cleared.
 FX3SIM_API int  fx3sim_log_count(void);
 FX3SIM_API int  fx3sim_log_get(int i, Fx3SimTransfer* out);
 FX3SIM_API void fx3sim_log_clear(void);
 
 // Bulk OUT.
 FX3SIM_API uint64_t fx3sim_bulk_bytes(void);
+
+// The board's own answer to one control transfer (8 setup bytes), without the
+// system calls around it: for the benchmark. 0 ok, 1 failed, 2 timed out.
+FX3SIM_API int  fx3sim_control(const uint8_t setup[8], uint8_t* data, uint32_t* moved);
 
 #ifdef __cplusplus
 }

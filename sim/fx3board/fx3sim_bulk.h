@@ -12,8 +12,7 @@ extern "C" {
 typedef struct Fx3SimBulkFault {
     int32_t  result;           // 0 ok (short when moved < length), 1 failed, 2 timed out
     uint32_t moved;            // bytes of the block the board takes, at most its length
-    uint32_t usbdStatus;       // status codes the endpoint reports for the block
-    uint32_t ntStatus;
+    uint32_t error;            // the system error a failed block reports (0: ERROR_GEN_FAILURE)
     int32_t  setPosition;      // non-zero: the DMA position P becomes position afterwards
     uint32_t position;
     int32_t  failCounterRead;  // the next read of the counters fails
@@ -50,6 +49,7 @@ FX3SIM_API uint32_t fx3sim_dma_position(void);
 // Board memory: each block's bytes at P as it came; size is the extent written.
 FX3SIM_API const uint8_t* fx3sim_bulk_image(uint64_t* size);
 
+// Log of the bulk blocks, up to the first 65536 since cleared.
 FX3SIM_API int  fx3sim_bulk_log_count(void);
 FX3SIM_API int  fx3sim_bulk_log_get(int i, Fx3SimBulkTransfer* out);
 FX3SIM_API void fx3sim_bulk_log_clear(void);

@@ -34,7 +34,8 @@ public:
         if (const int line = LineOf(reg)) {
             Fx3SimPanelLine entry{line, {}, NowMs()};
             std::memcpy(entry.text, data, std::min(length, static_cast<size_t>(width::kPanelLine)));
-            log.push_back(entry);
+            if (log.size() < kLogLimit)
+                log.push_back(entry);
         }
         return false;
     }

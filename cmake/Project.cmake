@@ -86,11 +86,12 @@ function(add_def_export_test name dll_target def_file)
   add_export_test(${name} ${dll_target} ${list_file})
 endfunction()
 
-# Checks that a DLL imports from one module exactly the listed names.
+# Checks that a DLL imports from one module exactly the listed names (or,
+# given INCLUDES, at least them).
 function(add_import_test name dll_target module list_file)
   add_test(NAME ${name}
     COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-imports.sh ${CMAKE_OBJDUMP}
-            $<TARGET_FILE:${dll_target}> ${module} ${list_file})
+            $<TARGET_FILE:${dll_target}> ${module} ${list_file} ${ARGN})
 endfunction()
 
 # Tests that drive windows share one X display and Wine's notion of the

@@ -36,21 +36,63 @@ TEST(Open, RunsTheInitSequenceOnce)
 
 TEST(Open, RefusesWhatCannotBeOpened)
 {
-    struct Case { const char* what; int devices; bool failOpen; int index; };
+    struct Case { const char* what; int devices; bool failOpen, vendorDriver; int index; };
     const Case cases[] = {
-        {"no board", 0, false, 0},
-        {"index at DeviceCount", 1, false, 1},
-        {"index above DeviceCount", 2, false, 7},
-        {"open fails", 1, true, 0},
+        {"no board", 0, false, false, 0},
+        {"index at DeviceCount", 1, false, false, 1},
+        {"index above DeviceCount", 2, false, false, 7},
+        {"open fails", 1, true, false, 0},
+        {"board on the vendor's driver, not WinUSB", 1, false, true, 0},
     };
     for (const Case& c : cases) {
         fx3sim_reset();
         fx3sim_set_device_count(c.devices);
         fx3sim_fail_open(c.failOpen);
+        fx3sim_bind_vendor_driver(c.vendorDriver);
         EXPECT_EQ(nullptr, FxOpen(c.index, nullptr)) << c.what;
         EXPECT_EQ(0, fx3sim_is_open()) << c.what << ": object freed, device closed";
+        EXPECT_EQ(fx3sim_open_count(), fx3sim_close_count()) << c.what << ": no file left open";
         EXPECT_EQ(0, fx3sim_init_count()) << c.what;
     }
+}
+
+TEST(Open, TheHostWindowHearsOfTheBoardsArrivalAndRemovalWhileTheDeviceLives)
+{
+    fx3sim_reset();
+    HWND window = CreateWindowExA(0, "STATIC", "host", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, window);
+    const int before = fx3sim_notifications(nullptr);
+    CUsbDevEx* h = FxOpen(0, window);
+    ASSERT_NE(nullptr, h);
+    HWND registered = nullptr;
+    EXPECT_EQ(before + 1, fx3sim_notifications(&registered));
+    EXPECT_EQ(window, registered);
+    FxClose(h);
+    EXPECT_EQ(before, fx3sim_notifications(nullptr)) << "cancelled with the device";
+
+    h = FxOpen(0, nullptr);
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(before, fx3sim_notifications(nullptr)) << "no window, nothing to register";
+    FxClose(h);
+    DestroyWindow(window);
+}
+
+TEST(SimulatedBoard, LogKeepsTheFirstTransfersOfALongRun)
+{
+    fx3sim_reset();
+    CUsbDevEx* h = FxOpen(0, nullptr);
+    ASSERT_NE(nullptr, h);
+    fx3sim_log_clear();
+    const int kept = 1 << 16;
+    for (int i = 0; i < kept + 5000; ++i) {
+        unsigned char b[2] = {static_cast<unsigned char>(i), static_cast<unsigned char>(i >> 8)};
+        ASSERT_EQ(1, FxSendCommand(h, 0xB8, 0x56, 0, b, 2));
+    }
+    EXPECT_EQ(kept, fx3sim_log_count());
+    Fx3SimTransfer last;
+    ASSERT_EQ(1, fx3sim_log_get(kept - 1, &last));
+    EXPECT_EQ(static_cast<unsigned char>(kept - 1), last.data[0]);
+    FxClose(h);
 }
 
 TEST(Open, IndexUsesLowEightBits)

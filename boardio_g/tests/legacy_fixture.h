@@ -1,5 +1,5 @@
 // Tests of Boardio3-G-64BIT through the real DLL against the simulated older
-// board behind the driver stand-in.
+// board attached below its driver calls.
 #pragma once
 #include "boardio_g.h"
 #include "ezusb_driver.h"

@@ -1,6 +1,7 @@
-// Without the simulated board beside the library the driver has no device,
-// as on a machine without the older board: open gives null, and every
-// request fails without the failure path having anything to close.
+// With nothing attached the library opens the real driver's device, which
+// does not exist here, as on a machine without the older board: open gives
+// null, and every request fails without the failure path having anything to
+// close.
 #include "boardio_g.h"
 #include <gtest/gtest.h>
 

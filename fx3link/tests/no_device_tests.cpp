@@ -1,5 +1,6 @@
-// Without the simulated board beside the transport there is no device, as on
-// a machine with no board plugged in: nothing opens and nothing is sent.
+// With nothing attached the transport asks the real system, which has no
+// board here, as a machine with none plugged in: nothing opens and nothing is
+// sent.
 #include "fx3link.h"
 #include <gtest/gtest.h>
 

@@ -131,12 +131,13 @@ BOOL Finish(int result, DWORD error, uint32_t moved, PULONG transferred, OVERLAP
 
 // Cancels pending requests that match; those of the control pipe count as
 // cancelled on the board.
-bool Cancel(bool (*match)(const Pending&, const void*, const void*), const void* a, const void* b)
+template <typename Match>
+bool Cancel(Match match)
 {
     bool any = false;
     auto& list = H().pending;
     for (auto it = list.begin(); it != list.end();) {
-        if (!match(*it, a, b)) {
+        if (!match(*it)) {
             ++it;
             continue;
         }
@@ -248,10 +249,8 @@ BOOL WINAPI CancelFileIo(HANDLE h, LPOVERLAPPED ov)
     {
         Guard lock(BoardMutex());
         if (IsBoardFile(h)) {
-            auto match = [](const Pending& p, const void* file, const void* o) {
-                return p.usb->file == file && (!o || p.ov == o);
-            };
-            return Cancel(match, h, ov) ? TRUE : Fail(ERROR_NOT_FOUND);
+            auto match = [h, ov](const Pending& p) { return p.usb->file == h && (!ov || p.ov == ov); };
+            return Cancel(match) ? TRUE : Fail(ERROR_NOT_FOUND);
         }
     }
     return CancelIoEx(h, ov);
@@ -282,8 +281,7 @@ BOOL WINAPI Free(WINUSB_INTERFACE_HANDLE handle)
     {
         Guard lock(BoardMutex());
         if (Interface* usb = BoardInterface(handle)) {
-            auto same = [](const Pending& p, const void* u, const void*) { return p.usb == u; };
-            Cancel(same, usb, nullptr);
+            Cancel([usb](const Pending& p) { return p.usb == usb; });
             H().interfaces.erase(usb);
             delete usb;
             return TRUE;
@@ -451,10 +449,7 @@ BOOL WINAPI AbortPipe(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe)
     {
         Guard lock(BoardMutex());
         if (Interface* usb = BoardInterface(handle)) {
-            auto match = [](const Pending& p, const void* u, const void* pp) {
-                return p.usb == u && p.pipe == *static_cast<const UCHAR*>(pp);
-            };
-            Cancel(match, usb, &pipe);
+            Cancel([usb, pipe](const Pending& p) { return p.usb == usb && p.pipe == pipe; });
             if (pipe == kBulkOut)
                 SinkAbort();
             return TRUE;

@@ -3,12 +3,6 @@
 #include "optedit_ids.h"
 #include "options/option_listview.h"
 
-namespace {
-
-const size_t kFieldBytes = 256;
-
-}  // namespace
-
 COptionDlg::COptionDlg(ConfigEntry* entry) : m_entry(entry), m_selectedRow(-1), m_combo(NULL)
 {
     m_msgTable.Add(WM_INITDIALOG, &COptionDlg::OnInitDialog);
@@ -25,16 +19,12 @@ COptionDlg::~COptionDlg() = default;
 
 std::string COptionDlg::FieldText(int id) const
 {
-    char text[kFieldBytes] = {};
-    GetDlgItemTextA(m_hWnd, id, text, sizeof text);
-    return text;
+    return ATL::WholeWindowText(GetDlgItem(id));
 }
 
 std::string COptionDlg::CellText(int row, int column) const
 {
-    char text[kFieldBytes];
-    m_pairList.GetItemText(row, column, text, sizeof text);
-    return text;
+    return m_pairList.GetItemText(row, column);
 }
 
 void COptionDlg::Refuse(LPCSTR text, int focusId)
@@ -59,21 +49,26 @@ LRESULT COptionDlg::OnInitDialog(WPARAM, LPARAM, BOOL&)
     m_pairList.SetColumnWidth(1, 200);
     m_pairList.SetExtendedListViewStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
 
-    SetDlgItemTextA(m_hWnd, IDC_VALUE, m_entry->value.c_str());
+    for (int id : {IDC_VALUE, IDC_DISPLAY_NAME, IDC_PAIR_SAVE, IDC_PAIR_DISPLAY})
+        LimitTyping(GetDlgItem(id));
+    m_shownValue = ShowText(GetDlgItem(IDC_VALUE), m_entry->value);
     if (const OptionDef* def = m_entry->def) {
         // A flag other than 0 and 1 selects nothing.
         ::SendMessageA(m_combo, CB_SETCURSEL, static_cast<WPARAM>(def->show), 0);
-        SetDlgItemTextA(m_hWnd, IDC_DISPLAY_NAME, def->displayName.c_str());
+        m_shownName = ShowText(GetDlgItem(IDC_DISPLAY_NAME), def->displayName);
         FillOptionList(def->options.c_str(), m_pairList);
+        m_shownOptions.value = def->options;
     } else {
-        SetDlgItemTextA(m_hWnd, IDC_DISPLAY_NAME, m_entry->key.c_str());
+        m_shownName = ShowText(GetDlgItem(IDC_DISPLAY_NAME), m_entry->key);
     }
+    BuildOptionList(m_pairList, m_shownOptions.text);
     return 0;
 }
 
 LRESULT COptionDlg::OnOK(WPARAM, LPARAM, BOOL&)
 {
-    const std::string displayName = FieldText(IDC_DISPLAY_NAME);
+    // What the user left alone is stored as it was read.
+    const std::string displayName = m_shownName.Take(FieldText(IDC_DISPLAY_NAME));
     if (displayName.empty()) {
         Refuse("显示名称不能为空.", IDC_DISPLAY_NAME);
         return 0;
@@ -83,9 +78,10 @@ LRESULT COptionDlg::OnOK(WPARAM, LPARAM, BOOL&)
         Refuse("是否显示必选.", IDC_SHOW);
         return 0;
     }
-    std::string options;
-    BuildOptionList(m_pairList, options);
-    m_entry->value = FieldText(IDC_VALUE);
+    std::string built;
+    BuildOptionList(m_pairList, built);
+    const std::string options = m_shownOptions.Take(built);
+    m_entry->value = m_shownValue.Take(FieldText(IDC_VALUE));
     if (!m_entry->def)
         m_entry->def = new OptionDef;
     OptionDef& def = *m_entry->def;

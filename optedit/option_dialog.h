@@ -6,6 +6,7 @@
 #include "options/option_files.h"
 #include "wtl_listview.h"
 #include "xdialog.h"
+#include "xfield_text.h"
 
 class COptionDlg : public XDialogT<COptionDlg> {
 public:
@@ -17,6 +18,10 @@ public:
     int m_selectedRow;
     HWND m_combo;
     WTL::CListViewCtrl m_pairList;
+    // The value, display name and option list as shown when the dialog opened.
+    XShownText m_shownValue;
+    XShownText m_shownName;
+    XShownText m_shownOptions;
 
 private:
     LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam, BOOL& bHandled);
@@ -28,7 +33,7 @@ private:
     LRESULT OnDeletePair(WPARAM wParam, LPARAM lParam, BOOL& bHandled);
     LRESULT OnPairChanged(WPARAM wParam, LPARAM lParam, BOOL& bHandled);
 
-    // A control's text through 256 bytes, as every field is read.
+    // Whole texts, however long.
     std::string FieldText(int id) const;
     std::string CellText(int row, int column) const;
     int SelectedPair() const { return m_pairList.GetNextItem(-1, LVNI_SELECTED); }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include "optview_ids.h"
+#include "whole_text.h"
 
 CItemDialog::CItemDialog(ConfigEntry* entry) : m_entry(entry)
 {
@@ -23,6 +24,8 @@ void CItemDialog::FreePairs()
 
 LRESULT CItemDialog::OnInitRow(WPARAM, LPARAM, BOOL&)
 {
+    if (!IsListRow())
+        LimitTyping(GetDlgItem(IDC_VALUE));
     FillRow();
     return 0;
 }
@@ -32,7 +35,7 @@ BOOL CItemDialog::FillRow()
     const OptionDef& def = *m_entry->def;
     SetDlgItemTextA(m_hWnd, IDC_LABEL, def.displayName.c_str());
     if (!IsListRow()) {
-        SetDlgItemTextA(m_hWnd, IDC_VALUE, m_entry->value.c_str());
+        m_shown = ShowText(GetDlgItem(IDC_VALUE), m_entry->value);
         return TRUE;
     }
     FreePairs();
@@ -58,9 +61,7 @@ std::string CItemDialog::GetValue()
     if (!m_hWnd)
         return m_entry->value;
     if (!IsListRow()) {
-        char text[256] = {};
-        GetDlgItemTextA(m_hWnd, IDC_VALUE, text, sizeof text);
-        return text;
+        return m_shown.Take(ATL::WholeWindowText(GetDlgItem(IDC_VALUE)));
     }
     const LRESULT index = SendDlgItemMessageA(m_hWnd, IDC_VALUE, CB_GETCURSEL, 0, 0);
     if (index < 0 || static_cast<size_t>(index) >= m_pairs.size())

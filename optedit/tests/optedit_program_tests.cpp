@@ -450,19 +450,65 @@ TEST_F(Optedit, ClosingAsksToQuitThenToSave)
     }
 }
 
-TEST_F(Optedit, FieldsHoldAtMost255Bytes)
+// A GBK text of that many characters after one ASCII byte, so that a
+// double-byte character starts at the 256th byte.
+std::string LongGbk(const char* first, int characters)
+{
+    std::string text = first;
+    for (int i = 0; i < characters; ++i)
+        text += "中";
+    return text;
+}
+
+TEST_F(Optedit, UntouchedTextsAreKeptAsReadWhateverTheirLength)
+{
+    const std::string value = LongGbk("v", 150);   // 301 bytes
+    const std::string name = LongGbk("n", 150) + "\x81";   // ends in a lead byte that a field cannot show
+    const std::string saved = LongGbk("s", 150);
+    const std::string shown = LongGbk("d", 150);
+    const std::string options = saved + ":" + shown + ";t:12:00;";   // a ':' that needs no escape
+    const std::string config = "Name=" + value + "\n";
+    const std::string defs = "Name:1;" + name + ";" + options + "\r\n";
+    Start(config.c_str(), defs.c_str());
+    FindWindows();
+    Open(Row(0));
+    const DialogView view = Dialog();
+    EXPECT_EQ(value, view.value);
+    ASSERT_EQ(2u, view.pairs.size());
+    EXPECT_EQ((std::vector<std::string>{saved, shown}), view.pairs[0]);
+    EXPECT_EQ((std::vector<std::string>{"t", "12:00"}), view.pairs[1]);
+
+    // Only the show flag changes: every text stays byte for byte.
+    SetShow(0);
+    EndDialog(1);
+    SaveAndWait(Line("Name", value), "Name:0;" + name + ";" + options + "\r\n");
+
+    // Moved pairs are rebuilt from whole cells, their ':' as they were.
+    Open(Row(0));
+    SelectPair(0);
+    Click(kDown);
+    EndDialog(1);
+    SaveAndWait(Line("Name", value), "Name:0;" + name + ";t:12:00;" + saved + ":" + shown + ";\r\n");
+    CloseAndEnd();
+}
+
+TEST_F(Optedit, TypingStopsAt255Bytes)
 {
     Start("Name=1\n", nullptr);
     FindWindows();
     Open(Row(0));
-    const std::string longText(300, 'x');
-    SetText(kDisplayName, longText);
-    SetText(kValue, longText);
+    for (int id : {kValue, kDisplayName, kPairSave}) {
+        SendMessageA(Item(id), EM_SETSEL, 0, -1);
+        gui::PostChars(Item(id), std::string(300, 'x'));
+    }
+    // Typed last, after all the others.
+    gui::PostChars(Item(kPairDisplay), "y");
+    ASSERT_TRUE(gui::WaitUntil([&] { return gui::WindowText(Item(kPairDisplay)) == "y"; }));
+    Click(kStorePair);
     SetShow(1);
-    AddPair(longText, "y" + longText);
     EndDialog(1);
-    const std::string cut(255, 'x');
-    SaveAndWait(Line("Name", cut), "Name:1;" + cut + ";" + cut + ":y" + cut.substr(1) + ";\r\n");
+    const std::string typed(255, 'x');
+    SaveAndWait(Line("Name", typed), "Name:1;" + typed + ";" + typed + ":y;\r\n");
     CloseAndEnd();
 }
 

@@ -321,15 +321,42 @@ TEST_F(Optview, ClosingWithoutSavingLeavesTheFilesAlone)
     EXPECT_FALSE(m_folder->Exists("config--"));
 }
 
-TEST_F(Optview, TextFieldHoldsAtMost255Bytes)
+// A GBK text of that many bytes after one ASCII byte, so that a double-byte
+// character starts at the 256th byte.
+std::string LongGbk(int characters)
 {
-    const std::string config = "Name=" + std::string(300, 'x') + "\n";
-    Start(config.c_str(), "Name:1;名称;\r\n");
+    std::string text = "a";
+    for (int i = 0; i < characters; ++i)
+        text += "中";
+    return text;
+}
+
+TEST_F(Optview, UntouchedValuesAreSavedAsReadAndTypingStopsAt255Bytes)
+{
+    const std::string longGbk = LongGbk(150);   // 301 bytes
+    const std::string loneLead = "abc\x81";    // a lead byte without its trail byte
+    const std::string longAscii(300, 'x');
+    const std::string config = "Long=" + longGbk + "\nLone=" + loneLead + "\nEdited=" + longAscii + "\nTyped=1\n";
+    Start(config.c_str(), "Long:1;长;\r\nLone:1;单;\r\nEdited:1;改;\r\nTyped:1;打;\r\n");
     FindWindows();
+    ASSERT_EQ(4u, Rows().size());
+    EXPECT_EQ(longGbk, gui::WindowText(Value(Row(0)))) << "shown whole";
+
+    // One byte off a long value; a short one typed over with more than the field takes.
+    HWND edited = Value(Row(2));
+    SendMessageA(edited, EM_SETSEL, longAscii.size(), longAscii.size());
+    gui::PostChars(edited, "\b");
+    ASSERT_TRUE(gui::WaitUntil([&] { return gui::WindowText(edited).size() == 299; }));
+    HWND typed = Value(Row(3));
+    SendMessageA(typed, EM_SETSEL, 0, -1);
+    gui::PostChars(typed, std::string(300, 'y'));
     gui::PostClick(Button(1));
-    const std::string expected = Line("Name", std::string(255, 'x'));
+
+    const std::string expected = Line("Long", longGbk) + Line("Lone", loneLead) +
+                                 Line("Edited", std::string(299, 'x')) + Line("Typed", std::string(255, 'y'));
     EXPECT_TRUE(gui::WaitFileBytes(m_folder->Path("config.ini"), expected));
     EXPECT_EQ(expected, m_folder->Read("config.ini"));
+    EXPECT_EQ(std::string(255, 'y'), gui::WindowText(typed));
     CloseAndEnd();
 }
 

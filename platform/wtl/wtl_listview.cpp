@@ -1,4 +1,5 @@
 #include "wtl_listview.h"
+#include "whole_text.h"
 #include <cstring>
 
 namespace WTL {
@@ -81,6 +82,11 @@ int CListViewCtrl::GetItemText(int item, int subItem, LPSTR text, int size) cons
     // and then count past its end.
     text[size - 1] = '\0';
     return static_cast<int>(strlen(text));
+}
+
+std::string CListViewCtrl::GetItemText(int item, int subItem) const
+{
+    return ATL::ReadWholeText([&](char* text, int size) { GetItemText(item, subItem, text, size); }, 256);
 }
 
 BOOL CListViewCtrl::DeleteItem(int item)

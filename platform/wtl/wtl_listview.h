@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
+#include <string>
 #include "atl_window.h"
 
 namespace WTL {
@@ -31,6 +32,8 @@ public:
     BOOL SetItemText(int item, int subItem, LPCSTR text);
     // The text cut to size - 1 bytes; its length. An empty text for a row that does not exist.
     int GetItemText(int item, int subItem, LPSTR text, int size) const;
+    // The whole text, however long.
+    std::string GetItemText(int item, int subItem) const;
     BOOL DeleteItem(int item);
     // The next row after start (-1: from the top) with the LVNI_* flags, or -1.
     int GetNextItem(int start, UINT flags) const;

@@ -75,7 +75,8 @@ private:
     void* m_address = NULL;
 };
 
-const size_t kCellBytes = 256;
+// Long enough for the longest cell a test shows.
+const size_t kCellBytes = 4096;
 
 }  // namespace
 

@@ -88,7 +88,7 @@ std::vector<std::string> ComboItems(HWND combo);
 int ComboSelection(HWND combo);
 
 // A report list view of another process, through memory in that process.
-// The texts of every row, each cell read through 256 bytes.
+// The texts of every row, each cell read through 4096 bytes.
 std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
 // Selects a row (and only it), as a click would.
 bool ListViewSelect(HWND list, int row);

@@ -110,6 +110,10 @@ BOOL XWindow::Create(LPCSTR windowName, DWORD style, int x, int y, int cx, int c
 {
     if (!RegisterWndClass() && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         return FALSE;
+    // A window bound before gets its own procedure back, as on assignment:
+    // it would otherwise go on calling into this object.
+    Unbind();
+    m_pfnSuperWindowProc = DefWindowProcA;
     m_hWnd = CreateWindowExA(exStyle, GetWndClassName(), windowName, style, x, y, cx, cy, parent,
                              menu, g_app.GetInstance(), this);
     return TRUE;
@@ -135,6 +139,9 @@ WNDPROC XWindow::SubclassWindow(HWND hWnd)
 {
     if (!::IsWindow(hWnd))
         return NULL;
+    // Let go of the window bound before (the same one too, whose procedure
+    // would otherwise become its own super procedure).
+    Unbind();
     WNDPROC thunk = PrepareThunk();
     if (!thunk)
         return NULL;

@@ -30,14 +30,16 @@ public:
 
     // Registers the class if needed and creates the window bound to this
     // object; FALSE only when the class cannot be registered (a window that
-    // cannot be created leaves m_hWnd NULL).
+    // cannot be created leaves m_hWnd NULL). A window bound before gets its
+    // super procedure back first.
     BOOL Create(LPCSTR windowName, DWORD style, int x, int y, int cx, int cy, HWND parent,
                 HMENU menu, DWORD exStyle);
     // 1 when a class of that name exists already (a system class or ours).
     ATOM RegisterWndClass();
     void Show(int nCmdShow);
-    // Binds this object to an existing window; the previous procedure, or
-    // NULL when the window could not be bound.
+    // Binds this object to an existing window, giving a window bound before
+    // (the same one too) its super procedure back first; the previous
+    // procedure, or NULL when the window could not be bound.
     WNDPROC SubclassWindow(HWND hWnd);
     // Gives the window its super procedure back; the procedure it replaces.
     WNDPROC UnsubclassWindow();

@@ -65,9 +65,12 @@ extern char g_programFolder[260];
 // empty when the folder is too long for a path.
 const char* GetOptionDefPath();
 bool ReadConfigIni(const char* folder, ConfigEntryList& list);
-// Copies config.ini to config-- and writes it anew. False when the backup,
-// the create or a write fails; config.ini is then as it was before the save.
+// Copies config.ini to config-- and writes it anew with one write. False when
+// the backup, the create or the write fails; config.ini is then as it was
+// before the save.
 bool WriteConfigIni(const char* folder, const ConfigEntryList& list);
-// Writes the definitions linked to the entries, in entry order, CR LF.
+// Writes the definitions linked to the entries, in entry order, CR LF, into
+// a new file beside path (path + ".tmp") that replaces it once written whole;
+// false when that fails, the file at path then as it was.
 bool WriteOptionDefs(const char* path, const ConfigEntryList& entries);
 #endif

@@ -6,13 +6,20 @@
 
 #include <windows.h>
 
+#include <string>
+
 char g_programFolder[MAX_PATH];
 
 namespace {
 
+// Writes either the live file itself (with a backup beside it) or, when
+// given a path for it, a new file beside the live one that replaces it.
 class FileSave : public SaveTarget {
 public:
-    FileSave(const char* live, const char* backup) : m_live(live), m_backup(backup) {}
+    FileSave(const char* live, const char* backup, const std::string& fresh = std::string())
+        : m_live(live), m_backup(backup), m_fresh(fresh)
+    {
+    }
     ~FileSave() override
     {
         if (m_file != INVALID_HANDLE_VALUE)
@@ -28,14 +35,14 @@ public:
     }
     bool Create() override
     {
-        m_file = CreateFileA(m_live, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        m_file = CreateFileA(Written(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         return m_file != INVALID_HANDLE_VALUE;
     }
-    bool Write(const std::string& line) override
+    bool Write(const std::string& text) override
     {
         DWORD written = 0;
-        return WriteFile(m_file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr) &&
-               written == line.size();
+        return WriteFile(m_file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+               written == text.size();
     }
     bool Close() override
     {
@@ -44,10 +51,19 @@ public:
         return ok;
     }
     void Restore() override { CopyFileA(m_backup, m_live, FALSE); }
+    // One step that either replaces the live file or leaves it as it was.
+    bool Replace() override
+    {
+        return MoveFileExA(m_fresh.c_str(), m_live, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    void Discard() override { DeleteFileA(m_fresh.c_str()); }
 
 private:
+    const char* Written() const { return m_fresh.empty() ? m_live : m_fresh.c_str(); }
+
     const char* m_live;
     const char* m_backup;
+    std::string m_fresh;
     HANDLE m_file = INVALID_HANDLE_VALUE;
 };
 
@@ -79,6 +95,6 @@ bool WriteConfigIni(const char* folder, const ConfigEntryList& list)
 
 bool WriteOptionDefs(const char* path, const ConfigEntryList& entries)
 {
-    FileSave target(path, nullptr);
+    FileSave target(path, nullptr, std::string(path) + ".tmp");
     return SaveOptionDefs(target, entries);
 }

@@ -23,12 +23,18 @@ void ParseOptionList(const char* options, OptionPairList& pairs)
     });
 }
 
-// The display value gets its ':' escaped too: the reader skips a ':' that
-// opens it, and reads "\:" as ':' anyway.
+// In the display value ':' stays as it is, but for a leading one, which the
+// scan would skip as the separator.
 void AppendOptionPair(std::string& options, const std::string& saveValue, const std::string& displayValue)
 {
     options += EscapeOptionText(saveValue);
     options += ':';
-    options += EscapeOptionText(displayValue);
+    if (!displayValue.empty() && displayValue[0] == ':')
+        options += '\\';
+    for (char c : displayValue) {
+        if (IsOneOf(c, "\\; "))
+            options += '\\';
+        options += c;
+    }
     options += ';';
 }

@@ -9,5 +9,5 @@
 // Inserts one row per pair of the option list, in order.
 void FillOptionList(const char* options, HWND listView);
 // Replaces options by the option list of every row, top to bottom; each cell
-// is read through 256 bytes, so a text is cut to 255 bytes.
+// is read whole, however long.
 void BuildOptionList(HWND listView, std::string& options);

@@ -5,18 +5,6 @@
 
 #include "wtl_listview.h"
 
-namespace {
-
-// Each cell is read through 256 bytes.
-std::string CellText(const WTL::CListViewCtrl& list, int row, int column)
-{
-    char text[256];
-    list.GetItemText(row, column, text, sizeof text);
-    return text;
-}
-
-}  // namespace
-
 void FillOptionList(const char* options, HWND listView)
 {
     WTL::CListViewCtrl list(listView);
@@ -34,5 +22,5 @@ void BuildOptionList(HWND listView, std::string& options)
     options.clear();
     const int rows = list.GetItemCount();
     for (int row = 0; row < rows; ++row)
-        AppendOptionPair(options, CellText(list, row, 0), CellText(list, row, 1));
+        AppendOptionPair(options, list.GetItemText(row, 0), list.GetItemText(row, 1));
 }

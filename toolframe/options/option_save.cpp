@@ -2,34 +2,12 @@
 
 namespace {
 
-using AppendLine = bool (*)(std::string&, const ConfigEntry&);
-
-bool AppendEntryLine(std::string& line, const ConfigEntry& entry)
+// Writes the whole text with one call; false when the write or the close
+// fails. The file is closed either way.
+bool WriteAndClose(SaveTarget& target, const std::string& text)
 {
-    AppendConfigLine(line, entry);
-    return true;
-}
-
-bool AppendDefLine(std::string& line, const ConfigEntry& entry)
-{
-    if (!entry.def)
-        return false;
-    AppendOptionDefLine(line, *entry.def);
-    return true;
-}
-
-// Writes one line per entry with a single call each; false at the first
-// failing write or a failing close. The file is closed either way.
-bool WriteAndClose(SaveTarget& target, const ConfigEntryList& entries, AppendLine append)
-{
-    std::string line;
-    bool ok = true;
-    for (auto it = entries.begin(); ok && it != entries.end(); ++it) {
-        line.clear();
-        if (append(line, **it))
-            ok = target.Write(line);
-    }
-    return target.Close() && ok;
+    const bool written = target.Write(text);
+    return target.Close() && written;
 }
 
 }  // namespace
@@ -39,7 +17,10 @@ bool SaveConfigEntries(SaveTarget& target, const ConfigEntryList& entries)
     const BackupResult backup = target.Backup();
     if (backup == BackupResult::kFailed)
         return false;
-    const bool ok = target.Create() && WriteAndClose(target, entries, AppendEntryLine);
+    std::string text;
+    for (const ConfigEntry* entry : entries)
+        AppendConfigLine(text, *entry);
+    const bool ok = target.Create() && WriteAndClose(target, text);
     if (!ok && backup == BackupResult::kMade)
         target.Restore();
     return ok;
@@ -47,5 +28,14 @@ bool SaveConfigEntries(SaveTarget& target, const ConfigEntryList& entries)
 
 bool SaveOptionDefs(SaveTarget& target, const ConfigEntryList& entries)
 {
-    return target.Create() && WriteAndClose(target, entries, AppendDefLine);
+    std::string text;
+    for (const ConfigEntry* entry : entries)
+        if (entry->def)
+            AppendOptionDefLine(text, *entry->def);
+    if (!target.Create())
+        return false;
+    if (WriteAndClose(target, text) && target.Replace())
+        return true;
+    target.Discard();
+    return false;
 }

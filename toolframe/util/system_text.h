@@ -7,8 +7,11 @@
 // 2100..2999 also from netmsg.dll. Empty when there is none.
 std::string GetErrorText(unsigned code);
 
-// localeName: "" for the user's default, or a name ending in ".<code page>",
-// ".GBK" or ".UTF-8" (Chinese_China.936, zh_CN.GBK). Another name throws
+// localeName: a locale name of the run time ("" for the user's default, "C"
+// for the ANSI code page, a language or country with or without a code page:
+// "chs", "Chinese_China", "Chinese_China.936", ".936"); a name without a code
+// page means that language's default ANSI code page. ".GBK" and ".UTF-8" may
+// end a name too (zh_CN.GBK). A name that names nothing throws
 // std::runtime_error as a bad locale name does. A text that does not convert
 // completely gives an empty result.
 std::wstring ToWide(const std::string& text, const char* localeName);

@@ -370,15 +370,29 @@ TEST(WindowCopy, AssigningOverABoundObjectLetsGoOfItsOwnWindow)
     EXPECT_TRUE(second.DestroyWindow());
 }
 
+// A window of a plain class whose procedure is the spy.
+HWND SpyWindow(const char* title)
+{
+    static ATOM spyClass = 0;
+    if (!spyClass) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = SpySuper;
+        wc.hInstance = g_app.GetInstance();
+        wc.lpszClassName = "Framework Spy Class";
+        spyClass = RegisterClassA(&wc);
+    }
+    return CreateWindowExA(0, "Framework Spy Class", title, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, NULL, NULL,
+                           g_app.GetInstance(), NULL);
+}
+
+LRESULT Query(HWND hWnd)
+{
+    return SendMessageA(hWnd, kObjectQueryMessage, kObjectQueryKey, OwnProcess());
+}
+
 TEST(WindowSubclass, AnExistingWindowIsBoundAndGivenBack)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = SpySuper;
-    wc.hInstance = g_app.GetInstance();
-    wc.lpszClassName = "Framework Spy Class";
-    ASSERT_NE(0, RegisterClassA(&wc));
-    HWND hWnd = CreateWindowExA(0, wc.lpszClassName, "spy", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                                NULL, NULL, wc.hInstance, NULL);
+    HWND hWnd = SpyWindow("spy");
     ASSERT_NE(nullptr, hWnd);
 
     Probe probe;
@@ -397,6 +411,76 @@ TEST(WindowSubclass, AnExistingWindowIsBoundAndGivenBack)
     EXPECT_TRUE(probe.m_log.empty());
     EXPECT_EQ(std::vector<UINT>{kAnswered}, g_super);
     DestroyWindow(hWnd);
+}
+
+// Binding a bound object again: the window it had gets its own procedure
+// back, so that it never calls into the object, nor into freed memory once
+// the object is gone.
+TEST(WindowRebinding, TheWindowBoundBeforeGetsItsOwnProcedureBack)
+{
+    enum How { kCreate, kSubclass };
+    struct Case { const char* name; How first; How second; LONG_PTR firstProc; };
+    const LONG_PTR spy = reinterpret_cast<LONG_PTR>(SpySuper);
+    const LONG_PTR def = reinterpret_cast<LONG_PTR>(DefWindowProcA);
+    const Case cases[] = {
+        {"create, create", kCreate, kCreate, def},
+        {"create, subclass", kCreate, kSubclass, def},
+        {"subclass, create", kSubclass, kCreate, spy},
+        {"subclass, subclass", kSubclass, kSubclass, spy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* probe = new Probe;
+        const auto bind = [&](How how) -> HWND {
+            if (how == kCreate)
+                return probe->CreateTopLevel();
+            HWND hWnd = SpyWindow("spy");
+            return probe->SubclassWindow(hWnd) ? hWnd : NULL;
+        };
+        HWND first = bind(c.first);
+        ASSERT_NE(nullptr, first);
+        HWND second = bind(c.second);
+        ASSERT_NE(nullptr, second);
+        EXPECT_EQ(second, probe->m_hWnd);
+
+        EXPECT_EQ(c.firstProc, GetWindowLongPtrA(first, GWLP_WNDPROC));
+        probe->m_log.clear();
+        EXPECT_EQ(0, SendMessageA(first, kAnswered, 0, 0));
+        EXPECT_EQ(0, Query(first));
+        EXPECT_TRUE(probe->m_log.empty()) << "the first window still reaches the object";
+        EXPECT_EQ(reinterpret_cast<LRESULT>(probe), Query(second));
+        EXPECT_EQ(0x51, SendMessageA(second, kAnswered, 0, 0));
+        // Unhandled messages of the second window go to its own super procedure.
+        g_super.clear();
+        SendMessageA(second, kUnhandled, 0, 0);
+        EXPECT_EQ(c.second == kSubclass, ReachedSuper(kUnhandled));
+
+        delete probe;
+        EXPECT_EQ(0, SendMessageA(first, kAnswered, 0, 0));
+        EXPECT_TRUE(::DestroyWindow(first));
+        EXPECT_TRUE(::DestroyWindow(second));
+    }
+}
+
+TEST(WindowRebinding, SubclassingOneWindowTwiceKeepsItsOwnSuperProcedure)
+{
+    HWND hWnd = SpyWindow("twice");
+    ASSERT_NE(nullptr, hWnd);
+    Probe probe;
+    ASSERT_EQ(SpySuper, probe.SubclassWindow(hWnd));
+    EXPECT_EQ(SpySuper, probe.SubclassWindow(hWnd)) << "not the thunk itself";
+    EXPECT_EQ(SpySuper, probe.m_pfnSuperWindowProc);
+
+    // An unhandled message reaches the window's own procedure once, instead of
+    // going round the thunk for ever.
+    g_super.clear();
+    EXPECT_EQ(0, SendMessageA(hWnd, kUnhandled, 0, 0));
+    EXPECT_EQ(std::vector<UINT>{kUnhandled}, g_super);
+    EXPECT_EQ(0x51, SendMessageA(hWnd, kAnswered, 0, 0));
+
+    probe.UnsubclassWindow();
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(SpySuper), GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+    EXPECT_TRUE(::DestroyWindow(hWnd));
 }
 
 }  // namespace

@@ -116,6 +116,36 @@ TEST(OptionDefFile, LinkedDefinitionsAreWrittenInConfigOrderWithCrLf)
     EXPECT_FALSE(WriteOptionDefs(folder.Path("missing\\vantrel.vantrel").c_str(), entries.list));
 }
 
+TEST(OptionDefFile, TheNewFileReplacesTheOldOnlyOnceWrittenWhole)
+{
+    ScratchFolder folder;
+    const std::string old = "A:1;Old;\r\n";
+    const std::string defPath = folder.File("vantrel.vantrel", old);
+    const std::string fresh = defPath + ".tmp";
+    OwnedEntries entries;
+    entries.Add("A", "1", NewDef("A", 0, "New", "0:\xB9\xD8;"));
+
+    // Held by another program: the old file stays whole, nothing new is left beside it.
+    struct Held { const char* name; DWORD share; };
+    const Held helds[] = {{"vantrel.vantrel", FILE_SHARE_READ}, {"vantrel.vantrel", 0}, {"vantrel.vantrel.tmp", 0}};
+    for (const Held& h : helds) {
+        const bool besideHeld = h.name != std::string("vantrel.vantrel");
+        if (besideHeld)
+            folder.File(h.name, "stale");
+        HANDLE held = CreateFileA(folder.Path(h.name).c_str(), GENERIC_READ, h.share, nullptr, OPEN_EXISTING, 0,
+                                  nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, held) << h.name;
+        EXPECT_FALSE(WriteOptionDefs(defPath.c_str(), entries.list)) << h.name;
+        CloseHandle(held);
+        EXPECT_EQ(old, ReadBytes(defPath)) << h.name;
+        EXPECT_EQ(besideHeld, std::filesystem::exists(fresh)) << h.name;
+    }
+
+    ASSERT_TRUE(WriteOptionDefs(defPath.c_str(), entries.list));
+    EXPECT_EQ("A:0;New;0:\xB9\xD8;\r\n", ReadBytes(defPath));
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << "a stale file beside it is overwritten and moved";
+}
+
 TEST(ProgramFolder, OptionDefPathIsBuiltOnceAndNeverOverflows)
 {
     const std::string longFolder = "C:\\" + std::string(250, 'p');

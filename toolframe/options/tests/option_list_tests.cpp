@@ -66,7 +66,10 @@ TEST(OptionList, BuiltPairsAreEscapedAndEndInSemicolons)
         {{{"0", "off"}, {"1", "on"}}, "0:off;1:on;"},
         {{{"a b", "c;d"}}, "a\\ b:c\\;d;"},
         {{{"x:y", "\\"}}, "x\\:y:\\\\;"},
-        {{{"v", ":lead"}}, "v:\\:lead;"},  // ':' in a display value is escaped too
+        {{{"v", ":lead"}}, "v:\\:lead;"},  // a leading ':' of a display value is escaped
+        {{{"t", "12:00"}}, "t:12:00;"},   // any other stays as it is
+        {{{"t", "::"}}, "t:\\::;"},
+        {{{"t:1", "a:b c"}}, "t\\:1:a:b\\ c;"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.options, Build(c.pairs));
@@ -76,6 +79,7 @@ TEST(OptionList, BuildThenScanGivesThePairsBack)
 {
     const Pairs pairs = {
         {"0", "off"}, {"a b", "c d"}, {"x:y;z", ":starts with a colon"}, {"\\", "ends\\"},
+        {"12:00", "12:00 :"}, {":", "::"},
         {"\xD6\xD0 \xCE\xC4", "\xB8\xDF;\xCB\xD9"}, {std::string(255, 's'), std::string(255, 'd')},
         {" ", ";"},
     };

@@ -75,13 +75,15 @@ TEST_F(OptionListView, BuildFillBuildIsAFixedPoint)
     EXPECT_EQ(options, again);
 }
 
-TEST_F(OptionListView, CellsAreReadThrough256Bytes)
+TEST_F(OptionListView, CellsAreReadWhole)
 {
-    FillOptionList((std::string(300, 's') + ":d;").c_str(), m_list);
-    ASSERT_EQ(std::string(300, 's'), Cell(0, 0));
+    // 300 bytes; a double-byte character starts at the 256th.
+    const std::string saved = "s" + std::string(298, '\xB8') + "x";
+    FillOptionList((saved + ":d;").c_str(), m_list);
+    ASSERT_EQ(saved, Cell(0, 0));
     std::string options;
     BuildOptionList(m_list, options);
-    EXPECT_EQ(std::string(255, 's') + ":d;", options);
+    EXPECT_EQ(saved + ":d;", options);
 }
 
 }  // namespace

@@ -64,26 +64,44 @@ TEST(ErrorText, SystemTextsAndUnknownCodes)
     EXPECT_TRUE(network.empty() || network.back() == '\n') << network;
 }
 
-TEST(WideText, ConversionsInCodePage936)
+TEST(WideText, LocaleNamesOfTheRunTimeAndTheirCodePages)
 {
     const std::string gbk = "\xD6\xD0\xCE\xC4 abc";  // 中文 abc
     const std::wstring wide = L"\u4E2D\u6587 abc";
-    const char* names[] = {"Chinese_China.936", "zh_CN.GBK", ".936", ""};
-    for (const char* name : names) {
+    // The test runs with code page 936 as the ANSI code page.
+    const char* chinese[] = {"Chinese_China.936", "zh_CN.GBK", ".936", "", "C", "chs", "Chinese_China",
+                             "Chinese", "chinese-simplified", ".ACP", "chs.GBK"};
+    for (const char* name : chinese) {
         EXPECT_EQ(wide, ToWide(gbk, name)) << name;
         EXPECT_EQ(gbk, ToNarrow(wide, name)) << name;
     }
-    EXPECT_EQ(std::wstring(L"\u4E2D"), ToWide("\xE4\xB8\xAD", "en_US.UTF-8"));
+    // A name without a code page takes its language's own.
+    struct Case { const char* name; std::string narrow; std::wstring wide; };
+    const Case others[] = {
+        {"English", "caf\xE9", L"caf\u00E9"},
+        {"Russian", "\xC4\xE0", L"\u0414\u0430"},
+        {"cht", "\xA4\xA4", L"\u4E2D"},
+        {"Chinese_China.1252", "\xE9", L"\u00E9"},
+        {"en_US.UTF-8", "\xE4\xB8\xAD", L"\u4E2D"},
+        {".65001", "\xE4\xB8\xAD", L"\u4E2D"},
+    };
+    for (const Case& c : others) {
+        EXPECT_EQ(c.wide, ToWide(c.narrow, c.name)) << c.name;
+        EXPECT_EQ(c.narrow, ToNarrow(c.wide, c.name)) << c.name;
+    }
     EXPECT_EQ(L"", ToWide("", ".936"));
 }
 
-TEST(WideText, IncompleteConversionsGiveEmptyResultsAndBadNamesThrow)
+TEST(WideText, IncompleteConversionsGiveEmptyResultsAndNamesOfNothingThrow)
 {
     EXPECT_EQ(L"", ToWide("ab\xD6", ".936")) << "a lead byte without its trail byte";
     EXPECT_EQ("", ToNarrow(L"a\u0E01", ".936")) << "a character that code page 936 lacks";
-    EXPECT_EQ(L"", ToWide("\xFF\xFE", "x.UTF-8"));
-    EXPECT_THROW(ToWide("a", "Klingon"), std::runtime_error);
-    EXPECT_THROW(ToNarrow(L"a", ".99999"), std::runtime_error);
+    EXPECT_EQ(L"", ToWide("\xFF\xFE", "en_US.UTF-8"));
+    const char* nothing[] = {"Klingon", ".99999", "Klingon.936", "Klingon.UTF-8", "Chinese_China.99999", "POSIX."};
+    for (const char* name : nothing) {
+        EXPECT_THROW(ToWide("a", name), std::runtime_error) << name;
+        EXPECT_THROW(ToNarrow(L"a", name), std::runtime_error) << name;
+    }
     EXPECT_THROW(ToWide("a", nullptr), std::runtime_error);
 }
 

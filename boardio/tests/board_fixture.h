@@ -95,6 +95,10 @@ inline void DefaultMotionSettings()
     cpu_usb_set_vert_move_add_steps(0);
 }
 
+// The simulated board, opened through the library as a host opens it; child
+// processes of the tests open theirs here too.
+inline BoardHandle OpenSimulatedBoard() { return open_usb_board(nullptr); }
+
 // A fresh board, opened, with an empty log and a recording callback.
 class OpenBoard : public ::testing::Test {
 protected:
@@ -104,7 +108,7 @@ protected:
         DefaultMotionSettings();
         Callbacks() = {};
         cpu_usb_set_error_callback(RecordCallback);
-        h = open_usb_board(nullptr);
+        h = OpenSimulatedBoard();
         ASSERT_NE(nullptr, h);
         fx3sim_log_clear();
     }

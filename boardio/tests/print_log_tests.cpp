@@ -1,6 +1,7 @@
 // The transport's per-print log fed by the board library's own commands: a
 // print started and ended by the printer state, one pass per FIFO reset.
 // Runs in a folder of its own, beside copies of the DLLs.
+#include "board_fixture.h"
 #include "boardio.h"
 #include "fx3sim_bulk.h"
 #include "fx3sim_testing.h"
@@ -8,6 +9,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,151 @@ TEST(BoardPrintLog, EachFifoResetMarksOnePassBetweenStartAndEnd)
 
     for (const char* d : {"Fxdata\\", "ResetLog\\", "GeneralConfig\\"})
         RemoveTree(folder + d);
+}
+
+void WriteSwitchOn(const std::string& folder)
+{
+    CreateDirectoryA((folder + "GeneralConfig").c_str(), nullptr);
+    FILE* ini = fopen((folder + "GeneralConfig\\Special.ini").c_str(), "wb");
+    ASSERT_NE(nullptr, ini);
+    fputs("[DebugLog]\r\nUseLog=1\r\n", ini);
+    fclose(ini);
+}
+
+void RemoveLogsAndSwitch(const std::string& folder)
+{
+    for (const char* d : {"Fxdata\\", "ResetLog\\", "GeneralConfig\\"})
+        RemoveTree(folder + d);
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Points one import of a loaded module at a replacement, for as long as it lives.
+class ImportPatch {
+public:
+    ImportPatch(const char* module, const char* function, void* replacement)
+    {
+        auto* base = reinterpret_cast<uint8_t*>(GetModuleHandleA(module));
+        if (!base)
+            return;
+        auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name; ++d) {
+            auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->OriginalFirstThunk);
+            auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
+            for (; names->u1.AddressOfData; ++names, ++slots) {
+                if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
+                    continue;
+                auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+                if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) == 0) {
+                    m_slot = &slots->u1.Function;
+                    m_original = *m_slot;
+                    Set(reinterpret_cast<ULONG_PTR>(replacement));
+                    return;
+                }
+            }
+        }
+    }
+    ~ImportPatch()
+    {
+        if (m_slot)
+            Set(m_original);
+    }
+    ImportPatch(const ImportPatch&) = delete;
+    ImportPatch& operator=(const ImportPatch&) = delete;
+
+    bool Done() const { return m_slot != nullptr; }
+    template <typename F>
+    F Original() const { return reinterpret_cast<F>(m_original); }
+
+private:
+    void Set(ULONG_PTR value)
+    {
+        DWORD was;
+        VirtualProtect(m_slot, sizeof *m_slot, PAGE_READWRITE, &was);
+        *m_slot = value;
+        VirtualProtect(m_slot, sizeof *m_slot, was, &was);
+    }
+
+    ULONG_PTR* m_slot = nullptr;
+    ULONG_PTR m_original = 0;
+};
+
+// What the transport learns of the host program's path.
+enum class HostPath { Known, Unavailable, FillsTheBuffer };
+
+HostPath g_hostPath = HostPath::Known;
+const ImportPatch* g_moduleFileName = nullptr;
+
+DWORD WINAPI ModuleFileNameAsTheCaseSays(HMODULE module, LPSTR buffer, DWORD size)
+{
+    using Real = DWORD(WINAPI*)(HMODULE, LPSTR, DWORD);
+    if (module || g_hostPath == HostPath::Known)
+        return g_moduleFileName->Original<Real>()(module, buffer, size);
+    if (g_hostPath == HostPath::Unavailable) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
+    }
+    // Cut to the buffer, as the system does with a path too long for it.
+    const std::string path = Folder() + std::string(size, 'x');
+    std::memcpy(buffer, path.data(), size - 1);
+    buffer[size - 1] = '\0';
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+}
+
+// The switch is on beside the program and in the current folder: the logs
+// go beside the program, or nowhere when the transport cannot have the
+// program's path whole.
+TEST(BoardPrintLog, LogsOnlyBesideTheHostProgram)
+{
+    ImportPatch patch("Fx3Link-64BIT.dll", "GetModuleFileNameA",
+                      reinterpret_cast<void*>(&ModuleFileNameAsTheCaseSays));
+    ASSERT_TRUE(patch.Done());
+    g_moduleFileName = &patch;
+    const std::string folder = Folder();
+    const std::string current = folder + "current\\";
+    char previous[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    CreateDirectoryA(current.c_str(), nullptr);
+    SetCurrentDirectoryA(current.c_str());
+
+    struct Case {
+        const char* name;
+        HostPath hostPath;
+        bool logsBesideProgram;
+    };
+    const Case cases[] = {
+        {"path known", HostPath::Known, true},
+        {"path unavailable", HostPath::Unavailable, false},
+        {"path fills the buffer", HostPath::FillsTheBuffer, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& f : {folder, current}) {
+            RemoveLogsAndSwitch(f);
+            WriteSwitchOn(f);
+        }
+        fx3sim_reset();
+        g_hostPath = c.hostPath;
+        BoardHandle h = boardtest::OpenSimulatedBoard();
+        EXPECT_NE(nullptr, h);
+        EXPECT_EQ(1, cpu_usb_set_printer_state(&h, 1));
+        EXPECT_EQ(1, cpu_usb_reset_fifo(&h));
+        EXPECT_EQ(1, cpu_usb_set_printer_state(&h, 0));
+        close_usb_board(&h);
+        g_hostPath = HostPath::Known;
+        for (const char* d : {"Fxdata\\", "ResetLog\\"}) {
+            EXPECT_EQ(c.logsBesideProgram, !OnlyFile(folder + d).empty()) << d;
+            EXPECT_FALSE(Exists(current + d)) << d << " in the current folder";
+        }
+    }
+
+    SetCurrentDirectoryA(previous);
+    for (const std::string& f : {folder, current})
+        RemoveLogsAndSwitch(f);
+    RemoveTree(current);
+    g_moduleFileName = nullptr;
 }
 
 }  // namespace

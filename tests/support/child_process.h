@@ -33,11 +33,9 @@ inline void EndOnCrash()
     });
 }
 
-// Starts program with the arguments, in folder (the caller's when empty),
-// and waits for its end. The output is read after that, so it must be short
-// enough for the pipe to hold.
-inline Outcome Run(const std::string& program, const std::string& arguments,
-                   const std::string& folder = std::string(), DWORD waitMs = 20000)
+// Starts program with the arguments and waits for its end. The output is
+// read after that, so it must be short enough for the pipe to hold.
+inline Outcome Run(const std::string& program, const std::string& arguments, DWORD waitMs = 20000)
 {
     Outcome out;
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
@@ -53,7 +51,7 @@ inline Outcome Run(const std::string& program, const std::string& arguments,
     std::string commandLine = "\"" + program + "\" " + arguments;
     PROCESS_INFORMATION info = {};
     out.started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
-                                 folder.empty() ? nullptr : folder.c_str(), &startup, &info) != 0;
+                                 nullptr, &startup, &info) != 0;
     CloseHandle(writeEnd);
     if (out.started) {
         out.ended = WaitForSingleObject(info.hProcess, waitMs) == WAIT_OBJECT_0;

@@ -40,7 +40,8 @@ int FxClose(CUsbDevEx* h)
 int FxSendCommand(CUsbDevEx* h, int request, int reg, int direction, unsigned char* buffer,
                   int length)
 {
-    // The hook reads the board's counters through a handle it is given.
+    // The hook reads the board's counters through the handle's object: it
+    // gets a real object or none.
     fx3::PrintLogOnCommand(IsNoBoard(h) ? nullptr : h, request, reg, direction, buffer, length);
     return FxSendCommandEx3(h, request, reg, 0, direction, buffer, length);
 }

@@ -95,9 +95,15 @@ inline void DefaultMotionSettings()
     cpu_usb_set_vert_move_add_steps(0);
 }
 
-// The simulated board, opened through the library as a host opens it; child
-// processes of the tests open theirs here too.
-inline BoardHandle OpenSimulatedBoard() { return open_usb_board(nullptr); }
+// The simulated board, attached to the loaded transport and opened through
+// the library as a host opens it. A child process of a test, which runs no
+// test environment, opens its board here too; attaching again changes nothing.
+inline BoardHandle OpenSimulatedBoard()
+{
+    if (!fx3sim_attach(GetModuleHandleA("Fx3Link-64BIT.dll")))
+        return nullptr;
+    return open_usb_board(nullptr);
+}
 
 // A fresh board, opened, with an empty log and a recording callback.
 class OpenBoard : public ::testing::Test {

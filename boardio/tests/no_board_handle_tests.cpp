@@ -2,11 +2,13 @@
 // every export of the two libraries that takes a handle treats it as null,
 // with the same result, callbacks and out-parameters, and without traffic.
 // Each call runs in a child process of this program, so that a crash shows
-// as a failure of its row.
+// as a failure of its row. The print log is on, as the transport's command
+// hook then looks at the handle too; the program runs in a folder of its own.
 #include "board_fixture.h"
 #include "child_process.h"
 #include "fx3link.h"
 #include "fx3sim_bulk.h"
+#include "host_folder.h"
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -42,6 +44,16 @@ const std::vector<Row>& Rows()
         // The transport's entry points.
         {"FxClose", [](BoardHandle* p, uint8_t*) { return FxClose(Device(p)); }},
         {"FxSendCommand", [](BoardHandle* p, uint8_t* out) { return FxSendCommand(Device(p), 0xB8, 0x04, 1, out, 1); }},
+        {"FxSendCommand, print start",
+         [](BoardHandle* p, uint8_t*) {
+             uint8_t start = 1;
+             return FxSendCommand(Device(p), 0xB8, 0x1005, 0, &start, 1);
+         }},
+        {"FxSendCommand, pass mark",
+         [](BoardHandle* p, uint8_t*) {
+             uint8_t fifoReset[2] = {0x00, 0x01};
+             return FxSendCommand(Device(p), 0xB8, 0x40, 0, fifoReset, 2);
+         }},
         {"FxSendCommandEx3",
          [](BoardHandle* p, uint8_t* out) { return FxSendCommandEx3(Device(p), 0xB8, 0x1101, 0x200, 1, out, 4); }},
         {"FxSendData", [](BoardHandle* p, uint8_t*) { return FxSendData(Device(p), g_raster, sizeof g_raster); }},
@@ -209,9 +221,32 @@ void ExpectSeikoHandleActsAsNull(bool anotherBoard)
     }
 }
 
-TEST(NoBoardHandle, SeikoHandleActsAsNullWithNoBoardOpen) { ExpectSeikoHandleActsAsNull(false); }
+class NoBoardHandle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RemoveLogs();
+        CreateDirectoryA((hostfolder::Folder() + "GeneralConfig").c_str(), nullptr);
+        FILE* ini = std::fopen((hostfolder::Folder() + "GeneralConfig\\Special.ini").c_str(), "wb");
+        ASSERT_NE(nullptr, ini);
+        std::fputs("[DebugLog]\r\nUseLog=1\r\n", ini);
+        std::fclose(ini);
+    }
+    void TearDown() override
+    {
+        RemoveLogs();
+        hostfolder::RemoveTree(hostfolder::Folder() + "GeneralConfig\\");
+    }
+    void RemoveLogs()
+    {
+        for (const char* d : {"Fxdata\\", "ResetLog\\"})
+            hostfolder::RemoveTree(hostfolder::Folder() + d);
+    }
+};
 
-TEST(NoBoardHandle, SeikoHandleActsAsNullBesideAnOpenBoard) { ExpectSeikoHandleActsAsNull(true); }
+TEST_F(NoBoardHandle, SeikoHandleActsAsNullWithNoBoardOpen) { ExpectSeikoHandleActsAsNull(false); }
+
+TEST_F(NoBoardHandle, SeikoHandleActsAsNullBesideAnOpenBoard) { ExpectSeikoHandleActsAsNull(true); }
 
 }  // namespace
 

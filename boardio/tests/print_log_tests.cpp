@@ -6,6 +6,7 @@
 #include "fx3sim_bulk.h"
 #include "fx3sim_testing.h"
 #include "host_folder.h"
+#include "import_patch.h"
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -100,68 +101,15 @@ void RemoveLogsAndSwitch(const std::string& folder)
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// Points one import of a loaded module at a replacement, for as long as it lives.
-class ImportPatch {
-public:
-    ImportPatch(const char* module, const char* function, void* replacement)
-    {
-        auto* base = reinterpret_cast<uint8_t*>(GetModuleHandleA(module));
-        if (!base)
-            return;
-        auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-        const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-        for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name; ++d) {
-            auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->OriginalFirstThunk);
-            auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
-            for (; names->u1.AddressOfData; ++names, ++slots) {
-                if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
-                    continue;
-                auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-                if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) == 0) {
-                    m_slot = &slots->u1.Function;
-                    m_original = *m_slot;
-                    Set(reinterpret_cast<ULONG_PTR>(replacement));
-                    return;
-                }
-            }
-        }
-    }
-    ~ImportPatch()
-    {
-        if (m_slot)
-            Set(m_original);
-    }
-    ImportPatch(const ImportPatch&) = delete;
-    ImportPatch& operator=(const ImportPatch&) = delete;
-
-    bool Done() const { return m_slot != nullptr; }
-    template <typename F>
-    F Original() const { return reinterpret_cast<F>(m_original); }
-
-private:
-    void Set(ULONG_PTR value)
-    {
-        DWORD was;
-        VirtualProtect(m_slot, sizeof *m_slot, PAGE_READWRITE, &was);
-        *m_slot = value;
-        VirtualProtect(m_slot, sizeof *m_slot, was, &was);
-    }
-
-    ULONG_PTR* m_slot = nullptr;
-    ULONG_PTR m_original = 0;
-};
-
 // What the transport learns of the host program's path.
 enum class HostPath { Known, Unavailable, FillsTheBuffer };
 
 HostPath g_hostPath = HostPath::Known;
-const ImportPatch* g_moduleFileName = nullptr;
 
 DWORD WINAPI ModuleFileNameAsTheCaseSays(HMODULE module, LPSTR buffer, DWORD size)
 {
-    using Real = DWORD(WINAPI*)(HMODULE, LPSTR, DWORD);
     if (module || g_hostPath == HostPath::Known)
-        return g_moduleFileName->Original<Real>()(module, buffer, size);
+        return GetModuleFileNameA(module, buffer, size);
     if (g_hostPath == HostPath::Unavailable) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return 0;
@@ -179,10 +127,11 @@ DWORD WINAPI ModuleFileNameAsTheCaseSays(HMODULE module, LPSTR buffer, DWORD siz
 // program's path whole.
 TEST(BoardPrintLog, LogsOnlyBesideTheHostProgram)
 {
-    ImportPatch patch("Fx3Link-64BIT.dll", "GetModuleFileNameA",
-                      reinterpret_cast<void*>(&ModuleFileNameAsTheCaseSays));
-    ASSERT_TRUE(patch.Done());
-    g_moduleFileName = &patch;
+    // The transport's own question, answered here; it stays so for the rest
+    // of the program, passed on to the system outside the cases below.
+    const ImportReplacement answer = {"KERNEL32.dll", "GetModuleFileNameA",
+                                      reinterpret_cast<const void*>(&ModuleFileNameAsTheCaseSays)};
+    ASSERT_EQ(1, ReplaceImports(GetModuleHandleA("Fx3Link-64BIT.dll"), &answer, 1));
     const std::string folder = Folder();
     const std::string current = folder + "current\\";
     char previous[MAX_PATH];
@@ -225,7 +174,6 @@ TEST(BoardPrintLog, LogsOnlyBesideTheHostProgram)
     for (const std::string& f : {folder, current})
         RemoveLogsAndSwitch(f);
     RemoveTree(current);
-    g_moduleFileName = nullptr;
 }
 
 }  // namespace

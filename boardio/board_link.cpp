@@ -40,8 +40,8 @@ int board_transfer(BoardHandle* h, int request, int reg, int direction, void* bu
     if (!g_open.load())
         return 0;
     EnterCriticalSection(&g_lock);
-    int r = FxSendCommand(BoardDevice(h), request, reg, direction, static_cast<unsigned char*>(buffer),
-                          length);
+    int r = FxSendCommand(BoardDevice(h), request, reg, direction,
+                          static_cast<unsigned char*>(buffer), length);
     LeaveCriticalSection(&g_lock);
     return r ? 1 : 0;
 }

@@ -31,9 +31,23 @@ struct Row {
     std::function<int(BoardHandle*, uint8_t* out)> run;
 };
 
+// A row whose call names p, the address of the handle variable, and out.
+#define ROW(name, call) \
+    Row { name, [](BoardHandle* p, [[maybe_unused]] uint8_t* out) { return call; } }
+
 CUsbDevEx* Device(BoardHandle* p) { return static_cast<CUsbDevEx*>(*p); }
 
+template <typename T>
+T* As(uint8_t* out)
+{
+    return reinterpret_cast<T*>(out);
+}
+
 uint8_t g_raster[4096];
+uint8_t g_printStart[1] = {1};
+uint8_t g_fifoReset[2] = {0x00, 0x01};
+int g_register = 0x04;
+uint8_t g_mask = 0x01;
 const uint8_t kCommandFile[600] = {1, 2, 3};
 const uint8_t kKonicaProgram[8] = {0x01, 0x02, 0x01, 0x00};   // one byte of program
 const char kConfig[16] = "config";
@@ -42,93 +56,62 @@ const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = {
         // The transport's entry points.
-        {"FxClose", [](BoardHandle* p, uint8_t*) { return FxClose(Device(p)); }},
-        {"FxSendCommand", [](BoardHandle* p, uint8_t* out) { return FxSendCommand(Device(p), 0xB8, 0x04, 1, out, 1); }},
-        {"FxSendCommand, print start",
-         [](BoardHandle* p, uint8_t*) {
-             uint8_t start = 1;
-             return FxSendCommand(Device(p), 0xB8, 0x1005, 0, &start, 1);
-         }},
-        {"FxSendCommand, pass mark",
-         [](BoardHandle* p, uint8_t*) {
-             uint8_t fifoReset[2] = {0x00, 0x01};
-             return FxSendCommand(Device(p), 0xB8, 0x40, 0, fifoReset, 2);
-         }},
-        {"FxSendCommandEx3",
-         [](BoardHandle* p, uint8_t* out) { return FxSendCommandEx3(Device(p), 0xB8, 0x1101, 0x200, 1, out, 4); }},
-        {"FxSendData", [](BoardHandle* p, uint8_t*) { return FxSendData(Device(p), g_raster, sizeof g_raster); }},
-        {"FxSetParam", [](BoardHandle* p, uint8_t*) { return FxSetParam(Device(p), 0xB8, 0x10, 0); }},
-        {"FxIsUsb3", [](BoardHandle* p, uint8_t* out) { return FxIsUsb3(Device(p), reinterpret_cast<int*>(out)); }},
-        {"FxCheckUsbHandle",
-         [](BoardHandle* p, uint8_t*) { return FxCheckUsbHandle(Device(p), fx3sim_driver_handle()); }},
-        {"FxResetEndPoint", [](BoardHandle* p, uint8_t*) { return FxResetEndPoint(Device(p)); }},
-        {"FxResetDevice", [](BoardHandle* p, uint8_t*) { return FxResetDevice(Device(p)); }},
-        {"FxResetDev", [](BoardHandle* p, uint8_t*) { return FxResetDev(Device(p)); }},
-        {"FxInitDev", [](BoardHandle* p, uint8_t*) { return FxInitDev(Device(p)); }},
-        {"FxSendMemDataBegin", [](BoardHandle* p, uint8_t*) { return FxSendMemDataBegin(Device(p)); }},
-        {"FxSendMemDataEnd", [](BoardHandle* p, uint8_t*) { return FxSendMemDataEnd(Device(p)); }},
-        {"FxSendCmdFile",
-         [](BoardHandle* p, uint8_t*) { return FxSendCmdFile(Device(p), kCommandFile, sizeof kCommandFile); }},
-        {"FxReadCmdFile", [](BoardHandle* p, uint8_t* out) { return FxReadCmdFile(Device(p), out); }},
-        {"FxPrnDevInit", [](BoardHandle* p, uint8_t*) { return FxPrnDevInit(Device(p), 0, 100, 1); }},
+        ROW("FxClose", FxClose(Device(p))),
+        ROW("FxSendCommand", FxSendCommand(Device(p), 0xB8, 0x04, 1, out, 1)),
+        ROW("FxSendCommand, print start",
+            FxSendCommand(Device(p), 0xB8, 0x1005, 0, g_printStart, 1)),
+        ROW("FxSendCommand, pass mark", FxSendCommand(Device(p), 0xB8, 0x40, 0, g_fifoReset, 2)),
+        ROW("FxSendCommandEx3", FxSendCommandEx3(Device(p), 0xB8, 0x1101, 0x200, 1, out, 4)),
+        ROW("FxSendData", FxSendData(Device(p), g_raster, sizeof g_raster)),
+        ROW("FxSetParam", FxSetParam(Device(p), 0xB8, 0x10, 0)),
+        ROW("FxIsUsb3", FxIsUsb3(Device(p), As<int>(out))),
+        ROW("FxCheckUsbHandle", FxCheckUsbHandle(Device(p), fx3sim_driver_handle())),
+        ROW("FxResetEndPoint", FxResetEndPoint(Device(p))),
+        ROW("FxResetDevice", FxResetDevice(Device(p))),
+        ROW("FxResetDev", FxResetDev(Device(p))),
+        ROW("FxInitDev", FxInitDev(Device(p))),
+        ROW("FxSendMemDataBegin", FxSendMemDataBegin(Device(p))),
+        ROW("FxSendMemDataEnd", FxSendMemDataEnd(Device(p))),
+        ROW("FxSendCmdFile", FxSendCmdFile(Device(p), kCommandFile, sizeof kCommandFile)),
+        ROW("FxReadCmdFile", FxReadCmdFile(Device(p), out)),
+        ROW("FxPrnDevInit", FxPrnDevInit(Device(p), 0, 100, 1)),
 
-        // The board library: link, pass-throughs to the transport, stubs.
-        {"close_usb_board", [](BoardHandle* p, uint8_t*) { return close_usb_board(p), 0; }},
-        {"close_usb_board_errorcode", [](BoardHandle* p, uint8_t*) { return close_usb_board_errorcode(p); }},
-        {"cpu_usb_is_usb3", [](BoardHandle* p, uint8_t* out) { return cpu_usb_is_usb3(p, reinterpret_cast<int*>(out)); }},
-        {"cpu_usb_reset_end_point", [](BoardHandle* p, uint8_t*) { return cpu_usb_reset_end_point(p); }},
-        {"cpu_usb_reset_device", [](BoardHandle* p, uint8_t*) { return cpu_usb_reset_device(p); }},
-        {"cpu_usb_check_device",
-         [](BoardHandle* p, uint8_t*) { return cpu_usb_check_device(p, fx3sim_driver_handle()); }},
-        {"cpu_usb_get_port_version", [](BoardHandle* p, uint8_t*) { return cpu_usb_get_port_version(p); }},
-        {"cpu_usb_read_register", [](BoardHandle* p, uint8_t* out) { return cpu_usb_read_register(p, 4, out); }},
-        {"cpu_usb_copy_buf_to_board",
-         [](BoardHandle* p, uint8_t*) { return cpu_usb_copy_buf_to_board(p, g_raster, sizeof g_raster); }},
+        // The board library: link, pass-throughs to the transport, a stub.
+        ROW("close_usb_board", (close_usb_board(p), 0)),
+        ROW("close_usb_board_errorcode", close_usb_board_errorcode(p)),
+        ROW("cpu_usb_is_usb3", cpu_usb_is_usb3(p, As<int>(out))),
+        ROW("cpu_usb_reset_end_point", cpu_usb_reset_end_point(p)),
+        ROW("cpu_usb_reset_device", cpu_usb_reset_device(p)),
+        ROW("cpu_usb_check_device", cpu_usb_check_device(p, fx3sim_driver_handle())),
+        ROW("cpu_usb_get_port_version", cpu_usb_get_port_version(p)),
+        ROW("cpu_usb_read_register", cpu_usb_read_register(p, 4, out)),
+        ROW("cpu_usb_copy_buf_to_board", cpu_usb_copy_buf_to_board(p, g_raster, sizeof g_raster)),
         // Register commands of each family.
-        {"cpu_usb_adjust_device_in", [](BoardHandle* p, uint8_t*) { return cpu_usb_adjust_device_in(p); }},
-        {"cpu_usb_get_board_version",
-         [](BoardHandle* p, uint8_t* out) { return cpu_usb_get_board_version(p, reinterpret_cast<char*>(out)); }},
-        {"cpu_usb_get_hardware_register_data",
-         [](BoardHandle* p, uint8_t* out) { return cpu_usb_get_hardware_register_data(p, 0x04, out); }},
-        {"cpu_usb_set_request_word",
-         [](BoardHandle* p, uint8_t*) {
-             int reg = 0x04;
-             uint8_t mask = 0x01;
-             return cpu_usb_set_request_word(p, &reg, &mask, 1);
-         }},
-        {"cpu_usb_motor_move", [](BoardHandle* p, uint8_t*) { return cpu_usb_motor_move(p, 0, 10, 100, 0, 0); }},
-        {"cpu_usb_get_mulse_count",
-         [](BoardHandle* p, uint8_t* out) { return cpu_usb_get_mulse_count(p, reinterpret_cast<uint32_t*>(out)); }},
-        {"cpu_usb_set_printer_state", [](BoardHandle* p, uint8_t*) { return cpu_usb_set_printer_state(p, 1); }},
-        {"cpu_usb_reset_fifo", [](BoardHandle* p, uint8_t*) { return cpu_usb_reset_fifo(p); }},
-        {"cpu_usb_set_screen_display_1",
-         [](BoardHandle* p, uint8_t*) { return cpu_usb_set_screen_display_1(p, "line"); }},
-        {"cpu_usb_get_key_state", [](BoardHandle* p, uint8_t* out) { return cpu_usb_get_key_state(p, out); }},
-        {"cpu_usb_set_hot_singal", [](BoardHandle* p, uint8_t*) { return cpu_usb_set_hot_singal(p, 1); }},
-        {"cpu_usb_get_printhead_tempreture_48",
-         [](BoardHandle* p, uint8_t* out) {
-             return cpu_usb_get_printhead_tempreture_48(p, reinterpret_cast<int*>(out));
-         }},
-        {"cpu_usb_SetKonika_program",
-         [](BoardHandle* p, uint8_t*) { return cpu_usb_SetKonika_program(p, kKonicaProgram); }},
-        {"cpu_usb_Wave_configure", [](BoardHandle* p, uint8_t* out) { return cpu_usb_Wave_configure(p, out); }},
-        {"cpu_usb_get_temperature",
-         [](BoardHandle* p, uint8_t* out) { return cpu_usb_get_temperature(p, 0, reinterpret_cast<uint16_t*>(out)); }},
-        {"cpu_usb_get_pressure",
-         [](BoardHandle* p, uint8_t* out) { return cpu_usb_get_pressure(p, 0, reinterpret_cast<uint16_t*>(out)); }},
-        {"cpu_usb_get_modbus_sensor_state",
-         [](BoardHandle* p, uint8_t* out) {
-             return cpu_usb_get_modbus_sensor_state(p, 1, reinterpret_cast<int*>(out));
-         }},
-        {"cpu_usb_send_config_bytes",
-         [](BoardHandle* p, uint8_t*) { return cpu_usb_send_config_bytes(p, kConfig, sizeof kConfig); }},
-        {"cpu_usb_get_config_size",
-         [](BoardHandle* p, uint8_t* out) {
-             return cpu_usb_get_config_size(p, reinterpret_cast<int*>(out), out + 8);
-         }},
+        ROW("cpu_usb_adjust_device_in", cpu_usb_adjust_device_in(p)),
+        ROW("cpu_usb_get_board_version", cpu_usb_get_board_version(p, As<char>(out))),
+        ROW("cpu_usb_get_hardware_register_data", cpu_usb_get_hardware_register_data(p, 0x04, out)),
+        ROW("cpu_usb_set_request_word", cpu_usb_set_request_word(p, &g_register, &g_mask, 1)),
+        ROW("cpu_usb_motor_move", cpu_usb_motor_move(p, 0, 10, 100, 0, 0)),
+        ROW("cpu_usb_get_mulse_count", cpu_usb_get_mulse_count(p, As<uint32_t>(out))),
+        ROW("cpu_usb_set_printer_state", cpu_usb_set_printer_state(p, 1)),
+        ROW("cpu_usb_reset_fifo", cpu_usb_reset_fifo(p)),
+        ROW("cpu_usb_set_screen_display_1", cpu_usb_set_screen_display_1(p, "line")),
+        ROW("cpu_usb_get_key_state", cpu_usb_get_key_state(p, out)),
+        ROW("cpu_usb_set_hot_singal", cpu_usb_set_hot_singal(p, 1)),
+        ROW("cpu_usb_get_printhead_tempreture_48",
+            cpu_usb_get_printhead_tempreture_48(p, As<int>(out))),
+        ROW("cpu_usb_SetKonika_program", cpu_usb_SetKonika_program(p, kKonicaProgram)),
+        ROW("cpu_usb_Wave_configure", cpu_usb_Wave_configure(p, out)),
+        ROW("cpu_usb_get_temperature", cpu_usb_get_temperature(p, 0, As<uint16_t>(out))),
+        ROW("cpu_usb_get_pressure", cpu_usb_get_pressure(p, 0, As<uint16_t>(out))),
+        ROW("cpu_usb_get_modbus_sensor_state", cpu_usb_get_modbus_sensor_state(p, 1, As<int>(out))),
+        ROW("cpu_usb_send_config_bytes", cpu_usb_send_config_bytes(p, kConfig, sizeof kConfig)),
+        ROW("cpu_usb_get_config_size", cpu_usb_get_config_size(p, As<int>(out), out + 8)),
     };
     return rows;
 }
+
+#undef ROW
 
 // What a call did: its result, what reached the board, the callbacks and
 // whether it wrote to its out-parameters.
@@ -139,7 +122,8 @@ struct Report {
     int wroteOut = 0;
     bool operator==(const Report& o) const
     {
-        return result == o.result && traffic == o.traffic && callbacks == o.callbacks && wroteOut == o.wroteOut;
+        return result == o.result && traffic == o.traffic && callbacks == o.callbacks &&
+               wroteOut == o.wroteOut;
     }
 };
 
@@ -202,16 +186,17 @@ void ExpectSeikoHandleActsAsNull(bool anotherBoard)
     ASSERT_EQ(reinterpret_cast<BoardHandle>(~static_cast<uintptr_t>(0)), open_usb_board_seiko());
     for (size_t i = 0; i < Rows().size(); ++i) {
         SCOPED_TRACE(Rows()[i].name);
-        const childproc::Outcome o = childproc::Run(
-            childproc::Self(), std::string(kChildSwitch) + " " + std::to_string(i) + (anotherBoard ? " open" : " none"));
+        const std::string arguments =
+            std::string(kChildSwitch) + " " + std::to_string(i) + (anotherBoard ? " open" : " none");
+        const childproc::Outcome o = childproc::Run(childproc::Self(), arguments);
         ASSERT_TRUE(o.started);
         EXPECT_TRUE(o.ended) << "still running";
         char code[16];
         std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(o.exitCode));
         Report null, seiko;
-        const int n = std::sscanf(o.output.c_str(), "%d %d %d %d %d %d %d %d", &null.result, &null.traffic,
-                                  &null.callbacks, &null.wroteOut, &seiko.result, &seiko.traffic,
-                                  &seiko.callbacks, &seiko.wroteOut);
+        const int n = std::sscanf(o.output.c_str(), "%d %d %d %d %d %d %d %d", &null.result,
+                                  &null.traffic, &null.callbacks, &null.wroteOut, &seiko.result,
+                                  &seiko.traffic, &seiko.callbacks, &seiko.wroteOut);
         if (o.exitCode != 0 || n != 8) {
             ADD_FAILURE() << "the child ended with " << code << " after: " << o.output;
             continue;

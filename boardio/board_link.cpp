@@ -2,6 +2,7 @@
 // register transfer and the common error path.
 #include <windows.h>
 #include <atomic>
+#include "board_device.h"
 #include "board_transfer.h"
 #include "fx3link.h"
 #include "modbus_bridge.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int kDeviceIndex = 0;
+// What open_usb_board_seiko hands out: all bits set, no board behind it.
+const BoardHandle kSeikoHandle = reinterpret_cast<BoardHandle>(~static_cast<uintptr_t>(0));
 
 // Plain process-wide state: one board per process. Atomics only so that
 // host threads reading them without the lock stay well defined.
@@ -23,17 +26,22 @@ void InitLockOnce()
     (void)made;
 }
 
-CUsbDevEx* DeviceOf(BoardHandle* h) { return h ? static_cast<CUsbDevEx*>(*h) : nullptr; }
-
 }  // namespace
+
+CUsbDevEx* boardio::BoardDevice(BoardHandle* h)
+{
+    return h && *h != kSeikoHandle ? static_cast<CUsbDevEx*>(*h) : nullptr;
+}
+
+using boardio::BoardDevice;
 
 int board_transfer(BoardHandle* h, int request, int reg, int direction, void* buffer, int length)
 {
     if (!g_open.load())
         return 0;
     EnterCriticalSection(&g_lock);
-    int r = FxSendCommand(DeviceOf(h), request, reg, direction, static_cast<unsigned char*>(buffer),
-                          length);
+    int r = FxSendCommand(BoardDevice(h), request, reg, direction,
+                          static_cast<unsigned char*>(buffer), length);
     LeaveCriticalSection(&g_lock);
     return r ? 1 : 0;
 }
@@ -55,12 +63,12 @@ BoardHandle open_usb_board(void* window)
 
 BoardHandle open_usb_board_seiko(void)
 {
-    return reinterpret_cast<BoardHandle>(~static_cast<uintptr_t>(0));
+    return kSeikoHandle;
 }
 
 void close_usb_board(BoardHandle* h)
 {
-    FxClose(DeviceOf(h));
+    FxClose(BoardDevice(h));
     g_open = 0;
     if (h)
         *h = nullptr;
@@ -79,18 +87,18 @@ void cpu_usb_set_error_callback(BoardErrorCallback callback) { g_callback = call
 // Pass-throughs to the transport: no open flag, no lock.
 int cpu_usb_is_usb3(BoardHandle* h, int* out)
 {
-    if (!FxIsUsb3(DeviceOf(h), out))
+    if (!FxIsUsb3(BoardDevice(h), out))
         return boardio::Fail(h);
     return 1;
 }
 
-int cpu_usb_reset_end_point(BoardHandle* h) { return FxResetEndPoint(DeviceOf(h)); }
+int cpu_usb_reset_end_point(BoardHandle* h) { return FxResetEndPoint(BoardDevice(h)); }
 
-int cpu_usb_reset_device(BoardHandle* h) { return FxResetDevice(DeviceOf(h)); }
+int cpu_usb_reset_device(BoardHandle* h) { return FxResetDevice(BoardDevice(h)); }
 
 int cpu_usb_check_device(BoardHandle* h, void* device)
 {
-    return FxCheckUsbHandle(DeviceOf(h), static_cast<HANDLE>(device));
+    return FxCheckUsbHandle(BoardDevice(h), static_cast<HANDLE>(device));
 }
 
 }  // extern "C"

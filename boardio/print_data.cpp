@@ -1,5 +1,6 @@
 // Raster hand-over and the FIFO of the print job.
 #include <windows.h>
+#include "board_device.h"
 #include "board_registers.h"
 #include "board_transfer.h"
 #include "boardio_print.h"
@@ -28,8 +29,7 @@ extern "C" {
 // Sends whenever the variable holds a handle, also after the error path.
 int cpu_usb_copy_buf_to_board(BoardHandle* h, void* data, int length)
 {
-    CUsbDevEx* device = h ? static_cast<CUsbDevEx*>(*h) : nullptr;
-    return FxSendData(device, static_cast<unsigned char*>(data), length);
+    return FxSendData(BoardDevice(h), static_cast<unsigned char*>(data), length);
 }
 
 int cpu_usb_reset_fifo(BoardHandle* h) { return PulseReset(h, reset_bit::kFifo); }

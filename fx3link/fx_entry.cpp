@@ -1,15 +1,16 @@
 // The C entry points of the transport.
 #include "fx3link.h"
 #include "CyAPI.h"
+#include "no_board.h"
 #include "print_log.h"
 #include "transfer_lock.h"
 #include <new>
 
+using fx3::IsNoBoard;
+
 namespace {
 
 constexpr int kResetDeviceMode = 1;
-
-bool IsNullHandle(CUsbDevEx* h) { return h == nullptr; }
 
 }  // namespace
 
@@ -29,7 +30,7 @@ CUsbDevEx* FxOpen(int index, HWND hwnd)
 
 int FxClose(CUsbDevEx* h)
 {
-    if (IsNullHandle(h))
+    if (IsNoBoard(h))
         return 0;
     int r = h->Close();
     delete h;
@@ -39,14 +40,16 @@ int FxClose(CUsbDevEx* h)
 int FxSendCommand(CUsbDevEx* h, int request, int reg, int direction, unsigned char* buffer,
                   int length)
 {
-    fx3::PrintLogOnCommand(h, request, reg, direction, buffer, length);
+    // The hook reads the board's counters through the handle's object: it
+    // gets a real object or none.
+    fx3::PrintLogOnCommand(IsNoBoard(h) ? nullptr : h, request, reg, direction, buffer, length);
     return FxSendCommandEx3(h, request, reg, 0, direction, buffer, length);
 }
 
 int FxSendCommandEx3(CUsbDevEx* h, int request, int reg, int index, int direction,
                      unsigned char* buffer, int length)
 {
-    if (IsNullHandle(h))
+    if (IsNoBoard(h))
         return 0;
     // Another thread's command must not change the fields before this one goes out.
     fx3::TransferLock lock(h->m_device);
@@ -58,12 +61,12 @@ int FxSendCommandEx3(CUsbDevEx* h, int request, int reg, int index, int directio
 
 int FxSendData(CUsbDevEx* h, unsigned char* data, int length)
 {
-    return IsNullHandle(h) ? 0 : h->SendData(data, length);
+    return IsNoBoard(h) ? 0 : h->SendData(data, length);
 }
 
 int FxSetParam(CUsbDevEx* h, int request, int value, int index)
 {
-    if (IsNullHandle(h))
+    if (IsNoBoard(h))
         return 0;
     return h->SetParam(static_cast<unsigned char>(request & 0xFF),
                        static_cast<unsigned short>(value & 0xFFFF),
@@ -72,7 +75,7 @@ int FxSetParam(CUsbDevEx* h, int request, int value, int index)
 
 int FxIsUsb3(CUsbDevEx* h, int* out)
 {
-    if (IsNullHandle(h) || !out)
+    if (IsNoBoard(h) || !out)
         return 0;
     *out = h->IsUsb3();
     return 1;
@@ -80,7 +83,7 @@ int FxIsUsb3(CUsbDevEx* h, int* out)
 
 int FxCheckUsbHandle(CUsbDevEx* h, HANDLE device)
 {
-    if (IsNullHandle(h) || h == reinterpret_cast<CUsbDevEx*>(~static_cast<uintptr_t>(0)))
+    if (IsNoBoard(h))
         return 0;
     CCyUSBDevice* dev = h->GetDeviceHandle();
     return dev && dev->hDevice == device ? 1 : 0;
@@ -88,31 +91,31 @@ int FxCheckUsbHandle(CUsbDevEx* h, HANDLE device)
 
 int FxResetEndPoint(CUsbDevEx* h)
 {
-    if (!IsNullHandle(h))
+    if (!IsNoBoard(h))
         h->resetBulkEndpoint();
     return 1;
 }
 
 int FxResetDevice(CUsbDevEx* h)
 {
-    if (!IsNullHandle(h))
+    if (!IsNoBoard(h))
         h->resetDevice(kResetDeviceMode);
     return 1;
 }
 
 int FxResetDev(CUsbDevEx* h)
 {
-    return IsNullHandle(h) ? 0 : h->ResetDev();
+    return IsNoBoard(h) ? 0 : h->ResetDev();
 }
 
 int FxInitDev(CUsbDevEx*) { return 0; }
 
 int FxSendMemDataBegin(CUsbDevEx* h)
 {
-    return IsNullHandle(h) ? 0 : h->SendMemDataBegin();
+    return IsNoBoard(h) ? 0 : h->SendMemDataBegin();
 }
 
 int FxSendMemDataEnd(CUsbDevEx* h)
 {
-    return IsNullHandle(h) ? 0 : h->SendMemDataEnd();
+    return IsNoBoard(h) ? 0 : h->SendMemDataEnd();
 }

@@ -41,7 +41,8 @@ LogState& State()
 
 enum Target { kDataLog = 1, kResetLog = 2, kBoth = 3 };
 
-// The folder of the host executable, up to and including its last backslash.
+// The folder of the host executable, up to and including its last backslash;
+// empty when the path cannot be had whole.
 std::string HostFolder()
 {
     char path[MAX_PATH];
@@ -121,8 +122,11 @@ bool IsOn(LogState& s)
 
 void PrintLogReadSwitch()
 {
-    const std::string ini = HostFolder() + "GeneralConfig\\Special.ini";
-    int value = static_cast<int>(GetPrivateProfileIntA("DebugLog", "UseLog", 0, ini.c_str()));
+    const std::string host = HostFolder();
+    // Only the switch beside the host program counts; without it, no log.
+    const int value = host.empty() ? 0
+        : static_cast<int>(GetPrivateProfileIntA("DebugLog", "UseLog", 0,
+                                                 (host + "GeneralConfig\\Special.ini").c_str()));
     LogState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.useLog = value;

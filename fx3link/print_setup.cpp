@@ -1,5 +1,6 @@
 // Print set-up in one call: picture window, mode byte, start bit read back.
 #include "fx3link.h"
+#include "no_board.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int WriteByte(CUsbDevEx* h, int reg, unsigned char value)
 
 int FxPrnDevInit(CUsbDevEx* h, int pictureBegin, int pictureEnd, int mode)
 {
-    if (!h)
+    if (fx3::IsNoBoard(h))
         return 0;
     if (!WriteDword(h, kPictureBegin, pictureBegin) || !WriteDword(h, kPictureEnd, pictureEnd) ||
         !WriteByte(h, kPrintMode, static_cast<unsigned char>(mode & 0xFF)) ||

@@ -95,6 +95,16 @@ inline void DefaultMotionSettings()
     cpu_usb_set_vert_move_add_steps(0);
 }
 
+// The simulated board, attached to the loaded transport and opened through
+// the library as a host opens it. A child process of a test, which runs no
+// test environment, opens its board here too; attaching again changes nothing.
+inline BoardHandle OpenSimulatedBoard()
+{
+    if (!fx3sim_attach(GetModuleHandleA("Fx3Link-64BIT.dll")))
+        return nullptr;
+    return open_usb_board(nullptr);
+}
+
 // A fresh board, opened, with an empty log and a recording callback.
 class OpenBoard : public ::testing::Test {
 protected:
@@ -104,7 +114,7 @@ protected:
         DefaultMotionSettings();
         Callbacks() = {};
         cpu_usb_set_error_callback(RecordCallback);
-        h = open_usb_board(nullptr);
+        h = OpenSimulatedBoard();
         ASSERT_NE(nullptr, h);
         fx3sim_log_clear();
     }

@@ -1,13 +1,16 @@
 // The transport's per-print log fed by the board library's own commands: a
 // print started and ended by the printer state, one pass per FIFO reset.
 // Runs in a folder of its own, beside copies of the DLLs.
+#include "board_fixture.h"
 #include "boardio.h"
 #include "fx3sim_bulk.h"
 #include "fx3sim_testing.h"
 #include "host_folder.h"
+#include "import_patch.h"
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,98 @@ TEST(BoardPrintLog, EachFifoResetMarksOnePassBetweenStartAndEnd)
 
     for (const char* d : {"Fxdata\\", "ResetLog\\", "GeneralConfig\\"})
         RemoveTree(folder + d);
+}
+
+void WriteSwitchOn(const std::string& folder)
+{
+    CreateDirectoryA((folder + "GeneralConfig").c_str(), nullptr);
+    FILE* ini = fopen((folder + "GeneralConfig\\Special.ini").c_str(), "wb");
+    ASSERT_NE(nullptr, ini);
+    fputs("[DebugLog]\r\nUseLog=1\r\n", ini);
+    fclose(ini);
+}
+
+void RemoveLogsAndSwitch(const std::string& folder)
+{
+    for (const char* d : {"Fxdata\\", "ResetLog\\", "GeneralConfig\\"})
+        RemoveTree(folder + d);
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// What the transport learns of the host program's path.
+enum class HostPath { Known, Unavailable, FillsTheBuffer };
+
+HostPath g_hostPath = HostPath::Known;
+
+DWORD WINAPI ModuleFileNameAsTheCaseSays(HMODULE module, LPSTR buffer, DWORD size)
+{
+    if (module || g_hostPath == HostPath::Known)
+        return GetModuleFileNameA(module, buffer, size);
+    if (g_hostPath == HostPath::Unavailable) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
+    }
+    // Cut to the buffer, as the system does with a path too long for it.
+    const std::string path = Folder() + std::string(size, 'x');
+    std::memcpy(buffer, path.data(), size - 1);
+    buffer[size - 1] = '\0';
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+}
+
+// The switch is on beside the program and in the current folder: the logs
+// go beside the program, or nowhere when the transport cannot have the
+// program's path whole.
+TEST(BoardPrintLog, LogsOnlyBesideTheHostProgram)
+{
+    // The transport's own question, answered here; it stays so for the rest
+    // of the program, passed on to the system outside the cases below.
+    const ImportReplacement answer = {"KERNEL32.dll", "GetModuleFileNameA",
+                                      reinterpret_cast<const void*>(&ModuleFileNameAsTheCaseSays)};
+    ASSERT_EQ(1, ReplaceImports(GetModuleHandleA("Fx3Link-64BIT.dll"), &answer, 1));
+    const std::string folder = Folder();
+    const std::string current = folder + "current\\";
+    char previous[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    CreateDirectoryA(current.c_str(), nullptr);
+    SetCurrentDirectoryA(current.c_str());
+
+    struct Case {
+        const char* name;
+        HostPath hostPath;
+        bool logsBesideProgram;
+    };
+    const Case cases[] = {
+        {"path known", HostPath::Known, true},
+        {"path unavailable", HostPath::Unavailable, false},
+        {"path fills the buffer", HostPath::FillsTheBuffer, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& f : {folder, current}) {
+            RemoveLogsAndSwitch(f);
+            WriteSwitchOn(f);
+        }
+        fx3sim_reset();
+        g_hostPath = c.hostPath;
+        BoardHandle h = boardtest::OpenSimulatedBoard();
+        EXPECT_NE(nullptr, h);
+        EXPECT_EQ(1, cpu_usb_set_printer_state(&h, 1));
+        EXPECT_EQ(1, cpu_usb_reset_fifo(&h));
+        EXPECT_EQ(1, cpu_usb_set_printer_state(&h, 0));
+        close_usb_board(&h);
+        g_hostPath = HostPath::Known;
+        for (const char* d : {"Fxdata\\", "ResetLog\\"}) {
+            EXPECT_EQ(c.logsBesideProgram, !OnlyFile(folder + d).empty()) << d;
+            EXPECT_FALSE(Exists(current + d)) << d << " in the current folder";
+        }
+    }
+
+    SetCurrentDirectoryA(previous);
+    for (const std::string& f : {folder, current})
+        RemoveLogsAndSwitch(f);
+    RemoveTree(current);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,50 @@ std::string Curpath(const std::string& settingsFile)
     GetPrivateProfileStringA("Param", "Curpath", "", value, sizeof value, settingsFile.c_str());
     return value;
 }
+
+// Takes another process's free address space but for holes of at most
+// 512 KiB: too small for a 1 MiB buffer, room enough for what a message box
+// needs. All is given back when the object goes.
+class AddressSpaceHog {
+public:
+    explicit AddressSpaceHog(DWORD processId)
+        : m_process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_QUERY_INFORMATION, FALSE, processId))
+    {
+        std::map<char*, SIZE_T> ranges;
+        for (SIZE_T size = SIZE_T(1) << 30; m_process && size >= 64 * 1024; size /= 2)
+            while (void* range = VirtualAllocEx(m_process, NULL, size, MEM_RESERVE, PAGE_NOACCESS))
+                ranges[static_cast<char*>(range)] = size;
+        // Holes never side by side, so none grows past kHole.
+        const SIZE_T kHole = 512 * 1024;
+        char* holeEnd = nullptr;
+        SIZE_T holeSize = 0;
+        for (const auto& range : ranges) {
+            const bool joins = range.first == holeEnd;
+            if (range.second <= kHole && (joins ? holeSize : 0) + range.second <= kHole) {
+                VirtualFreeEx(m_process, range.first, 0, MEM_RELEASE);
+                holeSize = (joins ? holeSize : 0) + range.second;
+                holeEnd = range.first + range.second;
+            } else {
+                m_ranges.push_back(range.first);
+                holeEnd = nullptr;
+            }
+        }
+    }
+    ~AddressSpaceHog()
+    {
+        for (void* range : m_ranges)
+            VirtualFreeEx(m_process, range, 0, MEM_RELEASE);
+        if (m_process)
+            CloseHandle(m_process);
+    }
+    AddressSpaceHog(const AddressSpaceHog&) = delete;
+    AddressSpaceHog& operator=(const AddressSpaceHog&) = delete;
+    bool Holds() const { return !m_ranges.empty(); }
+
+private:
+    HANDLE m_process;
+    std::vector<void*> m_ranges;
+};
 
 class Swapset : public testing::Test {
 protected:
@@ -385,6 +430,30 @@ TEST_F(Swapset, FileErrorInAPackStopsTheImport)
     ExpectOpen();
     EXPECT_EQ("1", Read("Config\\P\\first.ini"));
     EXPECT_FALSE(m_folder->Exists("Config\\P\\config.ini"));
+    EXPECT_EQ("live", Read("config.ini"));
+    EXPECT_EQ("A", Curpath(SettingsFile()));
+}
+
+// The copy buffer cannot be had: the import stops with the file-error box of
+// the pack instead of ending the program.
+TEST_F(Swapset, FailedAllocationInAnImportIsReported)
+{
+    Write("config.ini", "live");
+    const std::string pack = m_folder->File("scheme.pak", Entry("config.ini", "from pack"));
+    Settings("[Param]\r\nCurpath=A\r\n");
+    Start("\"" + pack + "\"");
+    SetText(1008, "M");
+    {
+        AddressSpaceHog hog(m_process->Id());
+        ASSERT_TRUE(hog.Holds());
+        gui::PostClick(Item(1009));
+        const gui::MessageBoxView box = gui::WaitMessageBoxOver(m_process->Id(), m_dialog);
+        ASSERT_NE(nullptr, box.window);
+        EXPECT_EQ(0u, box.text.find(pack + "\n")) << box.text;
+        ASSERT_TRUE(gui::Answer(box, IDOK));
+    }
+    ExpectOpen();
+    EXPECT_FALSE(m_folder->Exists("Config\\M\\config.ini"));
     EXPECT_EQ("live", Read("config.ini"));
     EXPECT_EQ("A", Curpath(SettingsFile()));
 }

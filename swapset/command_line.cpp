@@ -1,41 +1,41 @@
 #include "command_line.h"
 
+#include "pack/name_chars.h"
 #include "pack/scheme_pack.h"
 
-std::string QuoteArgument(const std::string& argument)
+std::wstring QuoteArgument(const std::wstring& argument)
 {
     // Plain words go as they are: some programs read switches only unquoted.
-    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos)
+    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
         return argument;
-    std::string quoted = "\"";
+    std::wstring quoted = L"\"";
     size_t backslashes = 0;
-    for (char c : argument) {
-        if (c == '\\') {
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
             ++backslashes;
             continue;
         }
         // Backslashes before a quote escape it; elsewhere they are plain.
-        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
         backslashes = 0;
         quoted += c;
     }
     // The closing quote must not be escaped by a trailing backslash.
-    quoted.append(2 * backslashes, '\\');
-    return quoted + "\"";
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L"\"";
 }
 
-std::string CommandLine(const std::string& program, const std::vector<std::string>& arguments)
+std::wstring CommandLine(const std::wstring& program, const std::vector<std::wstring>& arguments)
 {
-    std::string line = QuoteArgument(program);
-    for (const std::string& argument : arguments)
-        line += " " + QuoteArgument(argument);
+    std::wstring line = QuoteArgument(program);
+    for (const std::wstring& argument : arguments)
+        line += L" " + QuoteArgument(argument);
     return line;
 }
 
 bool IsSchemeName(const std::string& name)
 {
-    // Any separator byte, also a trail byte of a double-byte character, is refused:
-    // Windows might not split there, but a name without one cannot go astray.
-    return pack::IsInsideName(name) && name.find_first_of("\\/") == std::string::npos &&
+    std::vector<size_t> separators;
+    return pack::IsInsideName(name) && pack::FindSeparators(name, "\\/", &separators) && separators.empty() &&
            name.find_first_not_of(". ") != std::string::npos;
 }

@@ -24,6 +24,7 @@ public:
     }
     void Write(const void* data, size_t size) override { m_file->Write(data, static_cast<UINT>(size)); }
     void EndFile() override { m_file.reset(); }
+    void RemoveFile(const std::string& path) override { DeleteFileA(path.c_str()); }
 
 private:
     std::unique_ptr<CFile> m_file;
@@ -31,12 +32,12 @@ private:
 
 }  // namespace
 
-void ExtractPack(const std::string& packPath, const std::string& targetFolder)
+pack::Outcome ExtractPack(const std::string& packPath, const std::string& targetFolder)
 {
     CFile file;
     if (!file.Open(packPath, CFile::modeRead | CFile::shareDenyWrite))
-        return;
+        return {};
     PackFile source(file);
     FolderTarget target;
-    pack::Extract(source, target, targetFolder);
+    return pack::Extract(source, target, targetFolder);
 }

@@ -2,5 +2,6 @@
 // nothing; a file error leaves as CFileException after what was written.
 #pragma once
 #include <string>
+#include "pack/scheme_pack.h"
 
-void ExtractPack(const std::string& packPath, const std::string& targetFolder);
+pack::Outcome ExtractPack(const std::string& packPath, const std::string& targetFolder);

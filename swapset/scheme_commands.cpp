@@ -1,4 +1,5 @@
 // The dialog's commands on schemes: list, switch, refresh, compare, import.
+#include <new>
 #include "command_line.h"
 #include "pack_files.h"
 #include "run_program.h"
@@ -46,9 +47,13 @@ void CSwapsetDlg::OnSwitch()
 void CSwapsetDlg::OnUpdateBackup()
 {
     const std::string current = ReadSetting("Curpath");
-    // Curpath is edited by hand: it may only name a folder inside config\.
-    if (!IsSchemeName(current))
+    if (current.empty())
         return;
+    // Curpath is edited by hand: it may only name a folder inside config\.
+    if (!IsSchemeName(current)) {
+        AfxMessageBox("当前方案名称无效，未更新备份！", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     m_backupFolder = m_programFolder + "config\\" + current;
     RefreshBackup(m_backupFolder);
     AfxMessageBox("更新备份成功！", MB_OK);
@@ -106,10 +111,20 @@ void CSwapsetDlg::OnImportPack()
     }
     const std::string target = m_schemesFolder + name + "\\";
     CreateDirectoryA(target.c_str(), NULL);
+    const std::string packPath = GetDlgItemText(IDC_PACK_PATH);
+    pack::Outcome outcome;
     try {
-        ExtractPack(GetDlgItemText(IDC_PACK_PATH), target);
+        outcome = ExtractPack(packPath, target);
     } catch (const CFileException& error) {
         error.ReportError();
+        return;
+    } catch (const std::bad_alloc&) {
+        CFileException(ERROR_NOT_ENOUGH_MEMORY, packPath).ReportError();
+        return;
+    }
+    // The entries before the damage stay in the scheme, but a cut pack is no scheme to switch to.
+    if (outcome.damaged) {
+        AfxMessageBox("方案包已损坏，未切换配置文件！", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     SwitchToScheme(name);

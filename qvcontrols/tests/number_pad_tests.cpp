@@ -28,6 +28,7 @@ public:
     bool timedOut = false;
     std::string shown;  // the keypad's text before closing
     std::string caption;
+    LONG fieldStyle = 0, fieldExStyle = 0;  // of the display field
 
 private:
     static BOOL CALLBACK FindDialog(HWND hwnd, LPARAM lp)
@@ -66,6 +67,8 @@ private:
         char text[128] = {};
         GetDlgItemTextA(dlg, 1000, text, sizeof text);
         self->shown = text;
+        self->fieldStyle = GetWindowLongA(GetDlgItem(dlg, 1000), GWL_STYLE);
+        self->fieldExStyle = GetWindowLongA(GetDlgItem(dlg, 1000), GWL_EXSTYLE);
         GetWindowTextA(dlg, text, sizeof text);
         self->caption = text;
         self->m_closed = true;
@@ -127,6 +130,20 @@ TEST(Keypad, HoldsAtMost63Characters)
     EXPECT_TRUE(GetInputNumberString(host.hwnd(), buffer, 0));
     EXPECT_EQ(std::string(63, '9'), driver.shown);
     EXPECT_EQ(std::string(63, '9'), buffer);
+}
+
+// One edge only: the static edge, no border of the edit's own.
+TEST(Keypad, DisplayFieldHasItsStylesOnly)
+{
+    TestHost host;
+    char buffer[64] = {};
+    KeypadDriver driver({}, IDCANCEL);
+    GetInputNumberString(host.hwnd(), buffer, 0);
+    ASSERT_TRUE(driver.opened);
+    const LONG wanted = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL | ES_READONLY;
+    EXPECT_EQ(wanted, driver.fieldStyle) << std::hex << driver.fieldStyle;
+    EXPECT_EQ(WS_EX_STATICEDGE, driver.fieldExStyle & (WS_EX_STATICEDGE | WS_EX_CLIENTEDGE)) << std::hex
+                                                                                             << driver.fieldExStyle;
 }
 
 TEST(Keypad, CancelLeavesTheBufferAlone)

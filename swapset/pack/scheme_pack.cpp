@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "name_chars.h"
 
 namespace pack {
 
@@ -19,6 +20,21 @@ bool IsParentComponent(const std::string& part)
             return false;
     }
     return dots >= 2;
+}
+
+// True for a component that Windows opens as a device (NUL, CON, COM1 ...),
+// with any extension and blanks before it.
+bool IsDeviceComponent(const std::string& part)
+{
+    std::string base = part.substr(0, part.find('.'));
+    base.erase(base.find_last_not_of(' ') + 1);
+    for (char& c : base)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL")
+        return true;
+    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+           base[3] >= '1' && base[3] <= '9';
 }
 
 bool ReadLength(Source& source, uint32_t* value)
@@ -46,20 +62,50 @@ bool Pass(Source& source, std::vector<char>& buffer, uint32_t size, Target* out)
     return true;
 }
 
+// A name of 1 to kMaxNameLength bytes, cut at a zero byte; false when the
+// length is out of range (nothing behind it can be trusted) or the pack ends.
+bool ReadName(Source& source, uint32_t length, std::string* name)
+{
+    if (length == 0 || length > kMaxNameLength)
+        return false;
+    name->assign(length, '\0');
+    if (source.Read(&(*name)[0], length) < length)
+        return false;
+    name->resize(std::min(name->find('\0'), name->size()));
+    return true;
+}
+
+// One entry's data into its file; a file that does not get all of it is
+// removed, so no scheme holds a cut file. False when the pack ends early.
+bool CopyEntry(Source& source, Target& target, std::vector<char>& buffer, const std::string& path, uint32_t size)
+{
+    target.BeginFile(path);
+    bool whole = false;
+    try {
+        whole = Pass(source, buffer, size, &target);
+    } catch (...) {
+        target.EndFile();
+        target.RemoveFile(path);
+        throw;
+    }
+    target.EndFile();
+    if (!whole)
+        target.RemoveFile(path);
+    return whole;
+}
+
 }  // namespace
 
 bool IsInsideName(const std::string& name)
 {
-    if (name.empty() || name.find(':') != std::string::npos)
+    std::vector<size_t> separators;
+    if (name.empty() || name.find(':') != std::string::npos || !FindSeparators(name, "\\/", &separators))
         return false;
-    // Splitting at every backslash byte, also a trail byte of a double-byte
-    // character, finds every component the file system sees, and a few more.
+    separators.push_back(name.size());
     size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find_first_of("\\/", start);
-        if (end == std::string::npos)
-            end = name.size();
-        if (IsParentComponent(name.substr(start, end - start)))
+    for (size_t end : separators) {
+        const std::string part = name.substr(start, end - start);
+        if (IsParentComponent(part) || IsDeviceComponent(part))
             return false;
         start = end + 1;
     }
@@ -68,40 +114,40 @@ bool IsInsideName(const std::string& name)
 
 void CreatePathFolders(Target& target, const std::string& folder, const std::string& name)
 {
-    for (size_t i = name.find('\\', 1); i != std::string::npos; i = name.find('\\', i + 1))
-        target.CreateFolder(folder + name.substr(0, i));
+    std::vector<size_t> separators;
+    FindSeparators(name, "\\", &separators);
+    for (size_t i : separators)
+        if (i > 0)
+            target.CreateFolder(folder + name.substr(0, i));
 }
 
-int Extract(Source& source, Target& target, const std::string& folder)
+Outcome Extract(Source& source, Target& target, const std::string& folder)
 {
     std::vector<char> buffer(kCopyBufferSize);
-    int skipped = 0;
+    Outcome outcome;
     uint32_t nameLength = 0;
     while (ReadLength(source, &nameLength)) {
-        // A longer name fits no path: the pack is damaged, and nothing behind it can be trusted.
-        if (nameLength == 0 || nameLength > kMaxNameLength)
-            break;
-        std::string name(nameLength, '\0');
-        if (source.Read(&name[0], nameLength) < nameLength)
-            break;
-        name.resize(name.find('\0') == std::string::npos ? name.size() : name.find('\0'));
+        std::string name;
         uint32_t dataLength = 0;
-        if (!ReadLength(source, &dataLength))
+        if (!ReadName(source, nameLength, &name) || !ReadLength(source, &dataLength)) {
+            outcome.damaged = true;
             break;
+        }
         if (!IsInsideName(name)) {
-            ++skipped;
-            if (!Pass(source, buffer, dataLength, nullptr))
+            ++outcome.skipped;
+            if (!Pass(source, buffer, dataLength, nullptr)) {
+                outcome.damaged = true;
                 break;
+            }
             continue;
         }
         CreatePathFolders(target, folder, name);
-        target.BeginFile(folder + name);
-        const bool whole = Pass(source, buffer, dataLength, &target);
-        target.EndFile();
-        if (!whole)
+        if (!CopyEntry(source, target, buffer, folder + name, dataLength)) {
+            outcome.damaged = true;
             break;
+        }
     }
-    return skipped;
+    return outcome;
 }
 
 }  // namespace pack

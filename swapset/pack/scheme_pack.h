@@ -31,21 +31,33 @@ public:
     virtual void BeginFile(const std::string& path) = 0;
     virtual void Write(const void* data, size_t size) = 0;
     virtual void EndFile() = 0;
+    // Removes a file ended before all of its entry's data came.
+    virtual void RemoveFile(const std::string& path) = 0;
+};
+
+struct Outcome {
+    int skipped = 0;        // entries whose names would leave the folder
+    bool damaged = false;   // the pack ends inside an entry or gives an impossible name length
 };
 
 // True for a name that stays inside the folder it is joined to: no drive or
 // stream (no colon), no component that the file system takes for the parent
-// folder. A leading backslash is allowed.
+// folder or for a device (NUL, CON, AUX, PRN, COM1-9, LPT1-9, also with an
+// extension). Backslash and slash both separate components, found character
+// by character in code page 936; a broken double-byte character fails the
+// name. A leading backslash is allowed.
 bool IsInsideName(const std::string& name);
 
 // Creates below folder (ending with a backslash) every folder that name passes
-// through; a leading backslash makes no folder of its own.
+// through at a backslash (a slash makes none); a leading backslash makes no
+// folder of its own.
 void CreatePathFolders(Target& target, const std::string& folder, const std::string& name);
 
 // Writes every entry of source as a file under folder (ending with a
 // backslash). Entries whose names would leave the folder are passed over. A
-// pack that ends inside an entry ends the extraction; a file begun for that
-// entry keeps the bytes that were read. Returns the number of entries skipped.
-int Extract(Source& source, Target& target, const std::string& folder);
+// damaged pack ends the extraction: the entries before the damage stay, the
+// file of the entry cut short is removed. So is the file being written when an
+// error leaves as an exception.
+Outcome Extract(Source& source, Target& target, const std::string& folder);
 
 }  // namespace pack

@@ -57,6 +57,11 @@ public:
         writes.push_back(size);
     }
     void EndFile() override { m_open.clear(); }
+    void RemoveFile(const std::string& path) override
+    {
+        log.push_back("remove " + path);
+        files.erase(path);
+    }
 
     std::vector<std::string> log;
     std::map<std::string, std::string> files;
@@ -70,13 +75,16 @@ private:
 struct Extracted {
     RecordingTarget target;
     int skipped = 0;
+    bool damaged = false;
 };
 
 Extracted ExtractBytes(const std::string& packBytes)
 {
     Extracted out;
     MemorySource source(packBytes);
-    out.skipped = pack::Extract(source, out.target, "T\\");
+    const pack::Outcome outcome = pack::Extract(source, out.target, "T\\");
+    out.skipped = outcome.skipped;
+    out.damaged = outcome.damaged;
     return out;
 }
 
@@ -92,6 +100,7 @@ TEST(SchemePack, EntriesBecomeFilesInOrderWithTheirFolders)
     EXPECT_EQ("x", got.target.files.at("T\\sub\\deeper\\file.ini"));
     EXPECT_EQ("", got.target.files.at("T\\\\top.ini"));
     EXPECT_EQ(0, got.skipped);
+    EXPECT_FALSE(got.damaged);
 }
 
 TEST(SchemePack, TooShortForAnEntryIsAnEmptyPack)
@@ -99,7 +108,22 @@ TEST(SchemePack, TooShortForAnEntryIsAnEmptyPack)
     for (const std::string& bytes : {std::string(), std::string("\x01"), std::string("\x01\x00\x00", 3)}) {
         const Extracted got = ExtractBytes(bytes);
         EXPECT_TRUE(got.target.log.empty()) << bytes.size();
+        EXPECT_FALSE(got.damaged) << bytes.size();
     }
+}
+
+// Names as packs carry them, in code page 936 (this test is compiled natively, with UTF-8 literals).
+const std::string kQian = "\x9C\x5C";   // 淺: its second byte is a backslash
+const std::string kBiao = "\xB1\xED";   // 表
+
+TEST(SchemePack, FoldersAreMadeAtBackslashCharactersOnly)
+{
+    const std::string name = kQian + "\\" + kBiao + kQian + "\\" + kQian + ".ini";
+    const Extracted got = ExtractBytes(Entry(name, "x") + Entry("a/b.ini", "y"));
+    const std::vector<std::string> log = {"folder T\\" + kQian, "folder T\\" + kQian + "\\" + kBiao + kQian,
+                                          "file T\\" + name, "file T\\a/b.ini"};
+    EXPECT_EQ(log, got.target.log);
+    EXPECT_EQ("x", got.target.files.at("T\\" + name));
 }
 
 TEST(SchemePack, LargeDataIsCopiedInChunksOfOneMebibyte)
@@ -115,10 +139,15 @@ TEST(SchemePack, LargeDataIsCopiedInChunksOfOneMebibyte)
 
 TEST(SchemePack, NamesThatLeaveTheFolderAreSkippedAndTheRestExtracted)
 {
-    const char* outside[] = {"..\\evil.ini", "sub\\..\\..\\evil.ini", "sub/../evil.ini", "..",
+    const std::string outside[] = {"..\\evil.ini", "sub\\..\\..\\evil.ini", "sub/../evil.ini", "..",
                              "C:\\Windows\\evil.ini", "c:evil.ini", "file.ini:stream",
-                             "sub\\... \\evil.ini", ". .\\evil.ini"};
-    for (const char* name : outside) {
+                             "sub\\... \\evil.ini", ". .\\evil.ini",
+                             // Devices, whatever the case, extension or folder.
+                             "NUL", "con", "Aux.ini", "sub\\aux.ini", "prn.txt.bak", "COM1", "com9.log", "LPT1",
+                             "lpt9", "nul .ini", "a/CON", "CON\\x.ini",
+                             // A lead byte without its trail byte: the file system's reading is unknown.
+                             "bad\xB1", "bad\xB1\x7F.ini", "\xB1/x.ini", kQian + "\\..\\..\\x.ini"};
+    for (const std::string& name : outside) {
         const Extracted got = ExtractBytes(Entry(name, "bad") + Entry("good.ini", "ok"));
         EXPECT_EQ((std::vector<std::string>{"file T\\good.ini"}), got.target.log) << name;
         EXPECT_EQ("ok", got.target.files.at("T\\good.ini")) << name;
@@ -128,11 +157,16 @@ TEST(SchemePack, NamesThatLeaveTheFolderAreSkippedAndTheRestExtracted)
 
 TEST(SchemePack, InsideNames)
 {
-    for (const char* name : {"a.ini", "\\a.ini", "sub\\a.ini", "a..b.ini", "..a", ".hidden", "方案\\参数.ini"})
+    for (const std::string& name : {std::string("a.ini"), std::string("\\a.ini"), std::string("sub\\a.ini"),
+                                    std::string("a..b.ini"), std::string("..a"), std::string(".hidden"),
+                                    std::string("COM0"), std::string("COM10"), std::string("LPT"),
+                                    std::string("console.ini"), std::string("nul_x.ini"), std::string("auxiliary"),
+                                    kQian + "..", kQian + "\\..x", kBiao + "\\" + kQian})
         EXPECT_TRUE(pack::IsInsideName(name)) << name;
 }
 
-// A damaged pack stops where it is damaged; nothing not read from it is written.
+// A damaged pack stops where it is damaged and says so; nothing not read from
+// it is written, and the file of a cut entry is removed.
 TEST(SchemePack, DamagedPacksStopAtTheDamage)
 {
     const std::string good = Entry("a.ini", "one");
@@ -143,19 +177,26 @@ TEST(SchemePack, DamagedPacksStopAtTheDamage)
     } cases[] = {
         {"ends inside a name", good + Length(10) + "abc", {{"T\\a.ini", "one"}}},
         {"ends inside a data length", good + Length(5) + "b.ini" + "\x02\x00", {{"T\\a.ini", "one"}}},
-        {"ends inside the data", good + Length(5) + "b.ini" + Length(100) + "part",
-         {{"T\\a.ini", "one"}, {"T\\b.ini", "part"}}},
+        {"ends inside the data", good + Length(5) + "b.ini" + Length(100) + "part", {{"T\\a.ini", "one"}}},
         {"name too long", good + Length(260) + std::string(260, 'n') + Length(0) + good, {{"T\\a.ini", "one"}}},
         {"name length zero", good + Length(0) + Length(0) + good, {{"T\\a.ini", "one"}}},
-        {"huge data length", good + Length(5) + "b.ini" + Length(0xFFFFFFFFu) + "xy",
-         {{"T\\a.ini", "one"}, {"T\\b.ini", "xy"}}},
+        {"huge data length", good + Length(5) + "b.ini" + Length(0xFFFFFFFFu) + "xy", {{"T\\a.ini", "one"}}},
         {"skipped entry ends early", good + Entry("..\\x", "") .substr(0, 8), {{"T\\a.ini", "one"}}},
-        {"name with a zero byte", Entry(std::string("c.ini\0..\\x", 10), "z"), {{"T\\c.ini", "z"}}},
     };
     for (const Case& c : cases) {
         const Extracted got = ExtractBytes(c.bytes);
         EXPECT_EQ(c.files, got.target.files) << c.what;
+        EXPECT_TRUE(got.damaged) << c.what;
     }
+    const Extracted cut = ExtractBytes(good + Entry("b.ini", "whole data").substr(0, 16));
+    EXPECT_EQ("remove T\\b.ini", cut.target.log.back());
+}
+
+TEST(SchemePack, ANameCutAtAZeroByteIsNoDamage)
+{
+    const Extracted got = ExtractBytes(Entry(std::string("c.ini\0..\\x", 10), "z"));
+    EXPECT_EQ((std::map<std::string, std::string>{{"T\\c.ini", "z"}}), got.target.files);
+    EXPECT_FALSE(got.damaged);
 }
 
 TEST(SchemePack, ErrorsReachTheCallerAfterWhatWasWritten)
@@ -170,7 +211,9 @@ TEST(SchemePack, ErrorsReachTheCallerAfterWhatWasWritten)
     const std::string bytes = Entry("a.ini", "one") + Entry("b.ini", "two");
     MemorySource failing(bytes, bytes.size() - 1);
     EXPECT_THROW(pack::Extract(failing, readTarget, "T\\"), std::runtime_error);
-    EXPECT_EQ("one", readTarget.files.at("T\\a.ini"));
+    // The file of the entry being read goes; the one before stays.
+    EXPECT_EQ((std::map<std::string, std::string>{{"T\\a.ini", "one"}}), readTarget.files);
+    EXPECT_EQ("remove T\\b.ini", readTarget.log.back());
 }
 
 }  // namespace

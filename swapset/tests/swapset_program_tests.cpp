@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,50 @@ std::string Curpath(const std::string& settingsFile)
     return value;
 }
 
+// Takes another process's free address space but for holes of at most
+// 512 KiB: too small for a 1 MiB buffer, room enough for what a message box
+// needs. All is given back when the object goes.
+class AddressSpaceHog {
+public:
+    explicit AddressSpaceHog(DWORD processId)
+        : m_process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_QUERY_INFORMATION, FALSE, processId))
+    {
+        std::map<char*, SIZE_T> ranges;
+        for (SIZE_T size = SIZE_T(1) << 30; m_process && size >= 64 * 1024; size /= 2)
+            while (void* range = VirtualAllocEx(m_process, NULL, size, MEM_RESERVE, PAGE_NOACCESS))
+                ranges[static_cast<char*>(range)] = size;
+        // Holes never side by side, so none grows past kHole.
+        const SIZE_T kHole = 512 * 1024;
+        char* holeEnd = nullptr;
+        SIZE_T holeSize = 0;
+        for (const auto& range : ranges) {
+            const bool joins = range.first == holeEnd;
+            if (range.second <= kHole && (joins ? holeSize : 0) + range.second <= kHole) {
+                VirtualFreeEx(m_process, range.first, 0, MEM_RELEASE);
+                holeSize = (joins ? holeSize : 0) + range.second;
+                holeEnd = range.first + range.second;
+            } else {
+                m_ranges.push_back(range.first);
+                holeEnd = nullptr;
+            }
+        }
+    }
+    ~AddressSpaceHog()
+    {
+        for (void* range : m_ranges)
+            VirtualFreeEx(m_process, range, 0, MEM_RELEASE);
+        if (m_process)
+            CloseHandle(m_process);
+    }
+    AddressSpaceHog(const AddressSpaceHog&) = delete;
+    AddressSpaceHog& operator=(const AddressSpaceHog&) = delete;
+    bool Holds() const { return !m_ranges.empty(); }
+
+private:
+    HANDLE m_process;
+    std::vector<void*> m_ranges;
+};
+
 class Swapset : public testing::Test {
 protected:
     void SetUp() override
@@ -51,12 +97,18 @@ protected:
         CloseHandle(file);
         return bytes.substr(0, read);
     }
+    // The same way, with the folders on the way, found character by character.
     void Write(const std::string& name, const std::string& bytes)
     {
         const std::string path = Path(name);
-        for (size_t i = path.find('\\', 3); i != std::string::npos; i = path.find('\\', i + 1))
-            CreateDirectoryA(path.substr(0, i).c_str(), NULL);
-        m_folder->File(name, bytes);
+        for (const char* at = path.c_str() + 3; *at; at = CharNextA(at))
+            if (*at == '\\')
+                CreateDirectoryA(path.substr(0, static_cast<size_t>(at - path.c_str())).c_str(), NULL);
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file) << name;
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
+        CloseHandle(file);
     }
     void Settings(const std::string& text) { Write("Config\\Swapset.ini", text); }
     std::string SettingsFile() const { return Path("config\\Swapset.ini"); }
@@ -204,19 +256,23 @@ TEST_F(Swapset, SixthDoubleClickRevealsRefreshOfTheRecordedScheme)
     EXPECT_FALSE(m_folder->Exists("Config\\A\\keep.ini"));
 }
 
-// Curpath is edited by hand: a value that is empty or leaves config\ refreshes nothing.
+// Curpath is edited by hand: a value that is empty or leaves config\ refreshes
+// nothing; one that leaves it is refused with a word why.
 TEST_F(Swapset, RefreshRefusesCurpathOutsideTheSchemes)
 {
     Write("config.ini", "live");
     Write("Config\\A\\config.ini", "old");
     Write("outside\\config.ini", "outside");
-    for (const char* curpath : {"", "..\\outside", "A\\..\\..\\outside"}) {
+    for (const char* curpath : {"", "..\\outside", "A\\..\\..\\outside", "NUL"}) {
         Settings(std::string("[Param]\r\nCurpath=") + curpath + "\r\n");
         Start();
         for (int i = 0; i < 6; ++i)
             SendMessageA(m_dialog, WM_COMMAND, MAKEWPARAM(1003, STN_DBLCLK), reinterpret_cast<LPARAM>(Item(1003)));
         gui::PostClick(Item(1002));
-        ExpectNoBox();
+        if (*curpath)
+            ExpectBox("当前方案名称无效，未更新备份！");
+        else
+            ExpectNoBox();
         EXPECT_EQ("outside", Read("outside\\config.ini")) << curpath;
         EXPECT_EQ("old", Read("Config\\A\\config.ini")) << curpath;
         PostMessageA(m_dialog, WM_COMMAND, IDCANCEL, 0);
@@ -255,6 +311,50 @@ TEST_F(Swapset, CompareStartsTheProgramWithTwoPathsAndWaits)
         }));
         ExpectNoBox();
     }
+}
+
+// 淺 and 嘰 end in the byte 0x5C in code page 936: at the end of an argument
+// it must not be read as a backslash before the closing quote, nor refuse the
+// scheme's refresh.
+TEST_F(Swapset, SchemesEndingInABackslashTrailByteAreComparedSwitchedAndRefreshed)
+{
+    Write("config.ini", "live");
+    Write("Config\\B 淺\\config.ini", "scheme");
+    Write("Config\\B 淺\\sub 嘰\\x.ini", "scheme x");
+    m_folder->File("record_args.exe", ReadBytes(hostfolder::Folder() + "record_args.exe"));
+    Settings(std::string(kAllShown) + "BCPath=" + Path("record_args.exe") + "\r\n");
+    Start();
+    Select("B 淺");
+    const std::string program = m_folder->Folder() + "\\";
+    m_folder->File("compare-release", "");
+    struct Case {
+        int button;
+        std::string first, second;
+    } cases[] = {
+        {1004, program + "config.ini", program + "Config\\B 淺\\config.ini"},
+        {1005, program, program + "Config\\B 淺"},
+    };
+    for (const Case& c : cases) {
+        DeleteFileA(Path("compare-args.txt").c_str());
+        gui::PostClick(Item(c.button));
+        ASSERT_TRUE(gui::WaitUntil([&] { return m_folder->Exists("compare-args.txt"); })) << c.button;
+        EXPECT_EQ(c.first + "\n" + c.second + "\n", Read("compare-args.txt"));
+    }
+    ExpectNoBox();
+    gui::PostClick(Item(1));
+    ExpectBox("配置文件切换成功！");
+    ExpectEnd();
+    EXPECT_EQ("scheme", Read("config.ini"));
+    EXPECT_EQ("scheme x", Read("sub 嘰\\x.ini"));
+    EXPECT_EQ("B 淺", Curpath(SettingsFile()));
+
+    Write("config.ini", "changed live");
+    Start();
+    for (int i = 0; i < 6; ++i)
+        SendMessageA(m_dialog, WM_COMMAND, MAKEWPARAM(1003, STN_DBLCLK), reinterpret_cast<LPARAM>(Item(1003)));
+    gui::PostClick(Item(1002));
+    ExpectBox("更新备份成功！");
+    EXPECT_EQ("changed live", Read("Config\\B 淺\\config.ini"));
 }
 
 TEST_F(Swapset, CommandLineFillsThePackPath)
@@ -332,6 +432,95 @@ TEST_F(Swapset, FileErrorInAPackStopsTheImport)
     EXPECT_FALSE(m_folder->Exists("Config\\P\\config.ini"));
     EXPECT_EQ("live", Read("config.ini"));
     EXPECT_EQ("A", Curpath(SettingsFile()));
+}
+
+// The copy buffer cannot be had: the import stops with the file-error box of
+// the pack instead of ending the program.
+TEST_F(Swapset, FailedAllocationInAnImportIsReported)
+{
+    Write("config.ini", "live");
+    const std::string pack = m_folder->File("scheme.pak", Entry("config.ini", "from pack"));
+    Settings("[Param]\r\nCurpath=A\r\n");
+    Start("\"" + pack + "\"");
+    SetText(1008, "M");
+    {
+        AddressSpaceHog hog(m_process->Id());
+        ASSERT_TRUE(hog.Holds());
+        gui::PostClick(Item(1009));
+        const gui::MessageBoxView box = gui::WaitMessageBoxOver(m_process->Id(), m_dialog);
+        ASSERT_NE(nullptr, box.window);
+        EXPECT_EQ(0u, box.text.find(pack + "\n")) << box.text;
+        ASSERT_TRUE(gui::Answer(box, IDOK));
+    }
+    ExpectOpen();
+    EXPECT_FALSE(m_folder->Exists("Config\\M\\config.ini"));
+    EXPECT_EQ("live", Read("config.ini"));
+    EXPECT_EQ("A", Curpath(SettingsFile()));
+}
+
+// Windows opens these names as devices, in any folder and with any extension:
+// they are skipped like names that leave the scheme, and the rest comes in.
+TEST_F(Swapset, ImportSkipsDeviceNames)
+{
+    Write("config.ini", "live");
+    std::string bytes = Entry("first.ini", "1");
+    for (const char* device : {"CON", "NUL", "aux.ini", "sub\\aux.ini", "Prn.txt", "COM1", "com9.log", "LPT1.x",
+                               "lpt9", "sub\\con"})
+        bytes += Entry(device, "device");
+    bytes += Entry("config.ini", "from pack") + Entry("sub\\last.ini", "last");
+    const std::string pack = m_folder->File("devices.pak", bytes);
+    Settings(kAllShown);
+    Start("\"" + pack + "\"");
+    SetText(1008, "D");
+    gui::PostClick(Item(1009));
+    ExpectBox("配置文件切换成功！");
+    ExpectEnd();
+    EXPECT_EQ("1", Read("Config\\D\\first.ini"));
+    EXPECT_EQ("from pack", Read("Config\\D\\config.ini"));
+    EXPECT_EQ("last", Read("Config\\D\\sub\\last.ini"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Path("Config\\D")))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"config.ini", "first.ini", "last.ini", "sub"}), names);
+    EXPECT_EQ("from pack", Read("config.ini"));
+    EXPECT_EQ("D", Curpath(SettingsFile()));
+}
+
+// A pack cut inside an entry, or declaring more data than it holds: the cut
+// file goes, the entries before it stay in the scheme, the live files are
+// not touched, and the damage is shown instead of a switch.
+TEST_F(Swapset, DamagedPackIsReportedAndNotSwitchedTo)
+{
+    const std::string whole = Entry("first.ini", "1") + Entry("sub\\second.ini", "2");
+    struct Case {
+        const char* what;
+        std::string tail;
+    } cases[] = {
+        {"cut inside the data", Entry("config.ini", "from a cut pack").substr(0, 20)},
+        {"length beyond the end", Length(10) + "config.ini" + Length(0x7FFFFFFFu) + "part"},
+        {"cut inside the name", Length(10) + "conf"},
+        {"name length out of range", Length(5000) + "config.ini"},
+    };
+    for (const Case& c : cases) {
+        Write("config.ini", "live");
+        std::filesystem::remove_all(Path("Config\\P"));
+        const std::string pack = m_folder->File("cut.pak", whole + c.tail);
+        Settings("[Param]\r\nCurpath=A\r\n");
+        Start("\"" + pack + "\"");
+        SetText(1008, "P");
+        gui::PostClick(Item(1009));
+        ExpectBox("方案包已损坏，未切换配置文件！");
+        ExpectOpen();
+        EXPECT_EQ("1", Read("Config\\P\\first.ini")) << c.what;
+        EXPECT_EQ("2", Read("Config\\P\\sub\\second.ini")) << c.what;
+        EXPECT_FALSE(m_folder->Exists("Config\\P\\config.ini")) << c.what;
+        EXPECT_EQ("live", Read("config.ini")) << c.what;
+        EXPECT_FALSE(m_folder->Exists("first.ini")) << c.what;
+        EXPECT_EQ("A", Curpath(SettingsFile())) << c.what;
+        PostMessageA(m_dialog, WM_COMMAND, IDCANCEL, 0);
+        ExpectEnd();
+    }
 }
 
 TEST_F(Swapset, ImportRefusesNamesOutsideTheSchemesFolder)

@@ -85,6 +85,13 @@ protected:
         CreateDirectoryA(Path("Config").c_str(), NULL);
     }
     std::string Path(const std::string& name) const { return m_folder->Folder() + "\\" + name; }
+    // What the comparison program wrote, once it can be read: the name
+    // appears while the program's rename still holds the file.
+    std::string ComparedArguments() const
+    {
+        gui::WaitUntil([&] { return !Read("compare-args.txt").empty(); });
+        return Read("compare-args.txt");
+    }
     // Through the 8-bit file functions, as the program names its files (code page 936).
     std::string Read(const std::string& name) const
     {
@@ -300,8 +307,7 @@ TEST_F(Swapset, CompareStartsTheProgramWithTwoPathsAndWaits)
         DeleteFileA(Path("compare-release").c_str());
         DeleteFileA(Path("compare-args.txt").c_str());
         gui::PostClick(Item(c.button));
-        ASSERT_TRUE(gui::WaitUntil([&] { return m_folder->Exists("compare-args.txt"); })) << c.button;
-        EXPECT_EQ(c.first + "\n" + c.second + "\n", Read("compare-args.txt"));
+        EXPECT_EQ(c.first + "\n" + c.second + "\n", ComparedArguments()) << c.button;
         // While the comparison runs, the dialog takes no input.
         DWORD_PTR ignored = 0;
         EXPECT_EQ(0, SendMessageTimeoutA(m_dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &ignored));
@@ -337,8 +343,7 @@ TEST_F(Swapset, SchemesEndingInABackslashTrailByteAreComparedSwitchedAndRefreshe
     for (const Case& c : cases) {
         DeleteFileA(Path("compare-args.txt").c_str());
         gui::PostClick(Item(c.button));
-        ASSERT_TRUE(gui::WaitUntil([&] { return m_folder->Exists("compare-args.txt"); })) << c.button;
-        EXPECT_EQ(c.first + "\n" + c.second + "\n", Read("compare-args.txt"));
+        EXPECT_EQ(c.first + "\n" + c.second + "\n", ComparedArguments()) << c.button;
     }
     ExpectNoBox();
     gui::PostClick(Item(1));

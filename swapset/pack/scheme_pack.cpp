@@ -75,22 +75,23 @@ bool ReadName(Source& source, uint32_t length, std::string* name)
     return true;
 }
 
-// One entry's data into its file; a file that does not get all of it is
-// removed, so no scheme holds a cut file. False when the pack ends early.
+// One entry's data into its file, put in place only when all of it came, so
+// a cut entry or an error leaves the file it would have replaced. False when
+// the pack ends early.
 bool CopyEntry(Source& source, Target& target, std::vector<char>& buffer, const std::string& path, uint32_t size)
 {
-    target.BeginFile(path);
     bool whole = false;
     try {
+        target.BeginFile(path);
         whole = Pass(source, buffer, size, &target);
+        if (whole)
+            target.CommitFile();
     } catch (...) {
-        target.EndFile();
-        target.RemoveFile(path);
+        target.DiscardFile();
         throw;
     }
-    target.EndFile();
     if (!whole)
-        target.RemoveFile(path);
+        target.DiscardFile();
     return whole;
 }
 

@@ -27,12 +27,16 @@ class Target {
 public:
     virtual ~Target() = default;
     virtual void CreateFolder(const std::string& path) = 0;
-    // Creates the file anew (replacing one there) for the writes that follow.
+    // Starts the file at path for the writes that follow; a file already
+    // there stays as it is until CommitFile.
     virtual void BeginFile(const std::string& path) = 0;
     virtual void Write(const void* data, size_t size) = 0;
-    virtual void EndFile() = 0;
-    // Removes a file ended before all of its entry's data came.
-    virtual void RemoveFile(const std::string& path) = 0;
+    // All of the entry's data came: the file takes the place of one there.
+    virtual void CommitFile() = 0;
+    // The entry was cut short, or BeginFile, Write or CommitFile threw: what
+    // was written goes and a file already at path is left untouched. Throws
+    // nothing.
+    virtual void DiscardFile() = 0;
 };
 
 struct Outcome {
@@ -56,8 +60,8 @@ void CreatePathFolders(Target& target, const std::string& folder, const std::str
 // Writes every entry of source as a file under folder (ending with a
 // backslash). Entries whose names would leave the folder are passed over. A
 // damaged pack ends the extraction: the entries before the damage stay, the
-// file of the entry cut short is removed. So is the file being written when an
-// error leaves as an exception.
+// entry cut short is discarded, so a file of its name keeps what it held. So
+// is the entry being written when an error leaves as an exception.
 Outcome Extract(Source& source, Target& target, const std::string& folder);
 
 }  // namespace pack

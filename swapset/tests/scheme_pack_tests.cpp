@@ -39,37 +39,47 @@ private:
     size_t m_at = 0;
 };
 
-// Records what would happen on disk, in order.
+// Records what would happen on disk, in order: a file's data reach files only
+// when it is committed.
 class RecordingTarget : public pack::Target {
 public:
     void CreateFolder(const std::string& path) override { log.push_back("folder " + path); }
     void BeginFile(const std::string& path) override
     {
-        if (path == failOn)
-            throw std::runtime_error("cannot create");
-        log.push_back("file " + path);
         m_open = path;
-        files[path].clear();
+        m_data.clear();
+        Fail("begin");
+        log.push_back("file " + path);
     }
     void Write(const void* data, size_t size) override
     {
-        files[m_open].append(static_cast<const char*>(data), size);
+        Fail("write");
+        m_data.append(static_cast<const char*>(data), size);
         writes.push_back(size);
     }
-    void EndFile() override { m_open.clear(); }
-    void RemoveFile(const std::string& path) override
+    void CommitFile() override
     {
-        log.push_back("remove " + path);
-        files.erase(path);
+        Fail("commit");
+        files[m_open] = m_data;
     }
+    void DiscardFile() override { log.push_back("discard " + m_open); }
 
     std::vector<std::string> log;
     std::map<std::string, std::string> files;
     std::vector<size_t> writes;
-    std::string failOn;
+    // Throws at this step of the file failPath.
+    std::string failStep;
+    std::string failPath;
 
 private:
+    void Fail(const std::string& step) const
+    {
+        if (step == failStep && m_open == failPath)
+            throw std::runtime_error(step + " failed");
+    }
+
     std::string m_open;
+    std::string m_data;
 };
 
 struct Extracted {
@@ -78,9 +88,11 @@ struct Extracted {
     bool damaged = false;
 };
 
-Extracted ExtractBytes(const std::string& packBytes)
+// files: what the folder holds before.
+Extracted ExtractBytes(const std::string& packBytes, const std::map<std::string, std::string>& files = {})
 {
     Extracted out;
+    out.target.files = files;
     MemorySource source(packBytes);
     const pack::Outcome outcome = pack::Extract(source, out.target, "T\\");
     out.skipped = outcome.skipped;
@@ -166,30 +178,32 @@ TEST(SchemePack, InsideNames)
 }
 
 // A damaged pack stops where it is damaged and says so; nothing not read from
-// it is written, and the file of a cut entry is removed.
+// it is written, and a cut entry is discarded: the folder's earlier b.ini stays.
 TEST(SchemePack, DamagedPacksStopAtTheDamage)
 {
     const std::string good = Entry("a.ini", "one");
+    const std::map<std::string, std::string> earlier = {{"T\\b.ini", "earlier"}};
+    const std::map<std::string, std::string> files = {{"T\\a.ini", "one"}, {"T\\b.ini", "earlier"}};
     struct Case {
         const char* what;
         std::string bytes;
-        std::map<std::string, std::string> files;
     } cases[] = {
-        {"ends inside a name", good + Length(10) + "abc", {{"T\\a.ini", "one"}}},
-        {"ends inside a data length", good + Length(5) + "b.ini" + "\x02\x00", {{"T\\a.ini", "one"}}},
-        {"ends inside the data", good + Length(5) + "b.ini" + Length(100) + "part", {{"T\\a.ini", "one"}}},
-        {"name too long", good + Length(260) + std::string(260, 'n') + Length(0) + good, {{"T\\a.ini", "one"}}},
-        {"name length zero", good + Length(0) + Length(0) + good, {{"T\\a.ini", "one"}}},
-        {"huge data length", good + Length(5) + "b.ini" + Length(0xFFFFFFFFu) + "xy", {{"T\\a.ini", "one"}}},
-        {"skipped entry ends early", good + Entry("..\\x", "") .substr(0, 8), {{"T\\a.ini", "one"}}},
+        {"ends inside a name", good + Length(10) + "abc"},
+        {"ends inside a data length", good + Length(5) + "b.ini" + "\x02\x00"},
+        {"ends inside the data", good + Length(5) + "b.ini" + Length(100) + "part"},
+        {"name too long", good + Length(260) + std::string(260, 'n') + Length(0) + good},
+        {"name length zero", good + Length(0) + Length(0) + good},
+        {"huge data length", good + Length(5) + "b.ini" + Length(0xFFFFFFFFu) + "xy"},
+        {"skipped entry ends early", good + Entry("..\\x", "") .substr(0, 8)},
     };
     for (const Case& c : cases) {
-        const Extracted got = ExtractBytes(c.bytes);
-        EXPECT_EQ(c.files, got.target.files) << c.what;
+        const Extracted got = ExtractBytes(c.bytes, earlier);
+        EXPECT_EQ(files, got.target.files) << c.what;
         EXPECT_TRUE(got.damaged) << c.what;
     }
-    const Extracted cut = ExtractBytes(good + Entry("b.ini", "whole data").substr(0, 16));
-    EXPECT_EQ("remove T\\b.ini", cut.target.log.back());
+    const Extracted cut = ExtractBytes(good + Entry("b.ini", "whole data").substr(0, 16), earlier);
+    EXPECT_EQ((std::vector<std::string>{"file T\\a.ini", "file T\\b.ini", "discard T\\b.ini"}), cut.target.log);
+    EXPECT_EQ(files, cut.target.files);
 }
 
 TEST(SchemePack, ANameCutAtAZeroByteIsNoDamage)
@@ -199,21 +213,32 @@ TEST(SchemePack, ANameCutAtAZeroByteIsNoDamage)
     EXPECT_FALSE(got.damaged);
 }
 
-TEST(SchemePack, ErrorsReachTheCallerAfterWhatWasWritten)
+// An error at any step of an entry leaves as it came, after the entry is
+// discarded: the earlier b.ini stays, the entry before it too.
+TEST(SchemePack, ErrorsReachTheCallerAfterTheEntryIsDiscarded)
 {
-    RecordingTarget target;
-    target.failOn = "T\\b.ini";
-    MemorySource source(Entry("a.ini", "one") + Entry("b.ini", "two") + Entry("c.ini", "three"));
-    EXPECT_THROW(pack::Extract(source, target, "T\\"), std::runtime_error);
-    EXPECT_EQ((std::map<std::string, std::string>{{"T\\a.ini", "one"}}), target.files);
-
-    RecordingTarget readTarget;
-    const std::string bytes = Entry("a.ini", "one") + Entry("b.ini", "two");
-    MemorySource failing(bytes, bytes.size() - 1);
-    EXPECT_THROW(pack::Extract(failing, readTarget, "T\\"), std::runtime_error);
-    // The file of the entry being read goes; the one before stays.
-    EXPECT_EQ((std::map<std::string, std::string>{{"T\\a.ini", "one"}}), readTarget.files);
-    EXPECT_EQ("remove T\\b.ini", readTarget.log.back());
+    const std::string bytes = Entry("a.ini", "one") + Entry("b.ini", "two") + Entry("c.ini", "three");
+    const size_t bDataEnd = bytes.size() - Entry("c.ini", "three").size();
+    struct Case {
+        const char* step;
+        size_t readFailsAt;
+    } cases[] = {
+        {"begin", std::string::npos},
+        {"write", std::string::npos},
+        {"commit", std::string::npos},
+        {"read", bDataEnd - 1},
+    };
+    for (const Case& c : cases) {
+        RecordingTarget target;
+        target.files = {{"T\\b.ini", "earlier"}};
+        target.failStep = c.step;
+        target.failPath = "T\\b.ini";
+        MemorySource source(bytes, c.readFailsAt);
+        EXPECT_THROW(pack::Extract(source, target, "T\\"), std::runtime_error) << c.step;
+        EXPECT_EQ((std::map<std::string, std::string>{{"T\\a.ini", "one"}, {"T\\b.ini", "earlier"}}), target.files)
+            << c.step;
+        EXPECT_EQ("discard T\\b.ini", target.log.back()) << c.step;
+    }
 }
 
 }  // namespace

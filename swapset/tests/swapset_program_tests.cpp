@@ -117,6 +117,30 @@ protected:
         WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
         CloseHandle(file);
     }
+    // The names below a folder at any depth, sorted: what an import left there.
+    // Through the 8-bit search as well.
+    std::vector<std::string> Names(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        AddNames(Path(folder), &names);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static void AddNames(const std::string& path, std::vector<std::string>* names)
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+        for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found)) {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            names->push_back(name);
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                AddNames(path + "\\" + name, names);
+        }
+        if (search != INVALID_HANDLE_VALUE)
+            FindClose(search);
+    }
     void Settings(const std::string& text) { Write("Config\\Swapset.ini", text); }
     std::string SettingsFile() const { return Path("config\\Swapset.ini"); }
 
@@ -381,9 +405,13 @@ TEST_F(Swapset, CommandLineFillsThePackPath)
     }
 }
 
+// Into a scheme that exists: its files of the pack's names are replaced, the
+// others stay, and no temporary file is left behind.
 TEST_F(Swapset, ImportExtractsThePackAndSwitchesToIt)
 {
     Write("config.ini", "live");
+    Write("Config\\新方案\\config.ini", "earlier");
+    Write("Config\\新方案\\kept.ini", "kept");
     const std::string packBytes = Entry("config.ini", "from pack") + Entry("sub\\deeper\\p.ini", "deep") +
                                   Entry("..\\escape.ini", "bad") + Entry("..\\..\\escape.ini", "bad") +
                                   Entry("\\top.ini", "top");
@@ -398,6 +426,8 @@ TEST_F(Swapset, ImportExtractsThePackAndSwitchesToIt)
     EXPECT_EQ("from pack", Read("Config\\新方案\\config.ini"));
     EXPECT_EQ("deep", Read("Config\\新方案\\sub\\deeper\\p.ini"));
     EXPECT_EQ("top", Read("Config\\新方案\\top.ini"));
+    EXPECT_EQ((std::vector<std::string>{"config.ini", "deeper", "kept.ini", "p.ini", "sub", "top.ini"}),
+              Names("Config\\新方案"));
     EXPECT_FALSE(m_folder->Exists("Config\\escape.ini"));
     EXPECT_FALSE(m_folder->Exists("escape.ini"));
     EXPECT_EQ("from pack", Read("config.ini"));
@@ -435,6 +465,7 @@ TEST_F(Swapset, FileErrorInAPackStopsTheImport)
     ExpectOpen();
     EXPECT_EQ("1", Read("Config\\P\\first.ini"));
     EXPECT_FALSE(m_folder->Exists("Config\\P\\config.ini"));
+    EXPECT_EQ((std::vector<std::string>{"dir", "first.ini"}), Names("Config\\P"));
     EXPECT_EQ("live", Read("config.ini"));
     EXPECT_EQ("A", Curpath(SettingsFile()));
 }
@@ -483,33 +514,40 @@ TEST_F(Swapset, ImportSkipsDeviceNames)
     EXPECT_EQ("1", Read("Config\\D\\first.ini"));
     EXPECT_EQ("from pack", Read("Config\\D\\config.ini"));
     EXPECT_EQ("last", Read("Config\\D\\sub\\last.ini"));
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Path("Config\\D")))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ((std::vector<std::string>{"config.ini", "first.ini", "last.ini", "sub"}), names);
+    EXPECT_EQ((std::vector<std::string>{"config.ini", "first.ini", "last.ini", "sub"}), Names("Config\\D"));
     EXPECT_EQ("from pack", Read("config.ini"));
     EXPECT_EQ("D", Curpath(SettingsFile()));
 }
 
 // A pack cut inside an entry, or declaring more data than it holds: the cut
-// file goes, the entries before it stay in the scheme, the live files are
-// not touched, and the damage is shown instead of a switch.
+// entry is not written, so a file of its name that the scheme held keeps its
+// bytes; the entries before it stay in the scheme, no temporary file is left,
+// the live files are not touched, and the damage is shown instead of a switch.
 TEST_F(Swapset, DamagedPackIsReportedAndNotSwitchedTo)
 {
     const std::string whole = Entry("first.ini", "1") + Entry("sub\\second.ini", "2");
     struct Case {
         const char* what;
         std::string tail;
+        const char* earlier;   // the scheme's config.ini before the import, or none
     } cases[] = {
-        {"cut inside the data", Entry("config.ini", "from a cut pack").substr(0, 20)},
-        {"length beyond the end", Length(10) + "config.ini" + Length(0x7FFFFFFFu) + "part"},
-        {"cut inside the name", Length(10) + "conf"},
-        {"name length out of range", Length(5000) + "config.ini"},
+        {"cut inside the data", Entry("config.ini", "from a cut pack").substr(0, 20), nullptr},
+        {"length beyond the end", Length(10) + "config.ini" + Length(0x7FFFFFFFu) + "part", nullptr},
+        {"cut inside the name", Length(10) + "conf", nullptr},
+        {"name length out of range", Length(5000) + "config.ini", nullptr},
+        {"cut inside the data of a file the scheme holds", Entry("config.ini", "from a cut pack").substr(0, 20),
+         "earlier"},
+        {"length beyond the end of a file the scheme holds",
+         Length(10) + "config.ini" + Length(0x7FFFFFFFu) + std::string(3 * 1024 * 1024, 'p'), "earlier"},
     };
     for (const Case& c : cases) {
         Write("config.ini", "live");
         std::filesystem::remove_all(Path("Config\\P"));
+        std::vector<std::string> names = {"first.ini", "second.ini", "sub"};
+        if (c.earlier) {
+            Write("Config\\P\\config.ini", c.earlier);
+            names.insert(names.begin(), "config.ini");
+        }
         const std::string pack = m_folder->File("cut.pak", whole + c.tail);
         Settings("[Param]\r\nCurpath=A\r\n");
         Start("\"" + pack + "\"");
@@ -519,7 +557,11 @@ TEST_F(Swapset, DamagedPackIsReportedAndNotSwitchedTo)
         ExpectOpen();
         EXPECT_EQ("1", Read("Config\\P\\first.ini")) << c.what;
         EXPECT_EQ("2", Read("Config\\P\\sub\\second.ini")) << c.what;
-        EXPECT_FALSE(m_folder->Exists("Config\\P\\config.ini")) << c.what;
+        if (c.earlier)
+            EXPECT_EQ(c.earlier, Read("Config\\P\\config.ini")) << c.what;
+        else
+            EXPECT_FALSE(m_folder->Exists("Config\\P\\config.ini")) << c.what;
+        EXPECT_EQ(names, Names("Config\\P")) << c.what;
         EXPECT_EQ("live", Read("config.ini")) << c.what;
         EXPECT_FALSE(m_folder->Exists("first.ini")) << c.what;
         EXPECT_EQ("A", Curpath(SettingsFile())) << c.what;

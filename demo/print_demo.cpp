@@ -114,7 +114,7 @@ int main()
     Step("cpu_usb_reset_fifo", cpu_usb_reset_fifo(&h));
     ShowRegisterTraffic();
 
-    printf("Hand over %d MiB of raster data; the second block fails after 3 MiB\n",
+    printf("Hand over %d MiB of raster data; the second block stalls after 3 MiB, halting the pipe\n",
            kRasterBytes / kMiB);
     std::vector<unsigned char> raster(kRasterBytes);
     for (size_t i = 0; i < raster.size(); ++i)
@@ -132,8 +132,10 @@ int main()
     uint64_t size = 0;
     const uint8_t* memory = fx3sim_bulk_image(&size);
     const bool intact = size >= raster.size() && memcmp(memory, raster.data(), raster.size()) == 0;
-    printf("    recovery: %d pipe abort, %d port reset, %d counter read\n", counts.aborts,
-           counts.portResets, counts.counterReads);
+    // The port reset is WinUSB's closest: the pipes reset, then SET_INTERFACE.
+    printf("    recovery: %d pipe abort, port reset (%d bulk pipe reset, %d SET_INTERFACE), %d counter read\n",
+           counts.aborts, counts.pipeResets, counts.portResets, counts.counterReads);
+    printf("    blocks refused by the halted pipe: %d\n", counts.haltedWrites);
     printf("    board memory holds the %d MiB as sent: %s\n", kRasterBytes / kMiB,
            intact ? "yes" : "NO");
 
@@ -144,5 +146,5 @@ int main()
 
     close_usb_board(&h);
     printf("Closed.\n");
-    return intact ? 0 : 1;
+    return intact && counts.haltedWrites == 0 ? 0 : 1;
 }

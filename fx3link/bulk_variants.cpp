@@ -38,7 +38,8 @@ int CUsbDevEx::SendData5(unsigned char* data, int& length)
             length = moved;
         }
     }
-    if (m_overlapped.hEvent)
+    // A request the abort could not end may still signal its event.
+    if (m_overlapped.hEvent && HasOverlappedIoCompleted(&m_overlapped))
         CloseHandle(m_overlapped.hEvent);
     m_overlapped.hEvent = nullptr;
     return result;

@@ -2,6 +2,7 @@
 #include "CUsbDevEx.h"
 #include "CyAPI.h"
 #include "transfer_lock.h"
+#include <new>
 #include <string.h>
 
 namespace {
@@ -36,8 +37,10 @@ int ControlTransfer(CUsbDevEx& d, unsigned char target, bool read, unsigned char
     ep->Value = d.m_value;
     ep->Index = d.m_index;
     LONG len = length;
+    // A read that moves less than asked leaves the rest of the buffer as it
+    // was: a failure, not a value.
     if (read)
-        return ep->Read(buffer, len) ? 1 : 0;
+        return ep->Read(buffer, len) && len == length ? 1 : 0;
     ep->Direction = 0;
     return ep->Write(buffer, len) ? 1 : 0;
 }
@@ -173,20 +176,33 @@ int CUsbDevEx::ResetDev()
     ep->Index = 0;
 
     static const unsigned char kSequence[3][2] = {{0x80, 0x00}, {0x80, 0x01}, {0x80, 0x00}};
-    OVERLAPPED ov = {};
-    ov.hEvent = CreateEventA(nullptr, FALSE, FALSE, "CYUSB_INIT");
-    for (const auto& pair : kSequence) {
-        unsigned char data[2] = {pair[0], pair[1]};
-        PUCHAR context = ep->BeginDataXfer(data, sizeof data, &ov);
-        if (ep->WaitForXfer(&ov, kInitWaitMs)) {
-            LONG len = sizeof data;
-            ep->FinishDataXfer(data, len, &ov, context);
-        } else {
-            // Cancel it before data and ov go away, or it would complete into them later.
-            ep->Abort();
+    // On the heap: a request that a cancel could not end in time may still
+    // complete into its record and data, which must then stay.
+    struct InitRequest {
+        OVERLAPPED ov;
+        unsigned char data[2];
+    };
+    InitRequest* requests = new (std::nothrow) InitRequest[3]();
+    if (!requests)
+        return 1;
+    HANDLE event = CreateEventA(nullptr, FALSE, FALSE, "CYUSB_INIT");
+    bool stuck = false;
+    for (int i = 0; i < 3; ++i) {
+        InitRequest& r = requests[i];
+        r.ov.hEvent = event;
+        memcpy(r.data, kSequence[i], sizeof r.data);
+        PUCHAR context = ep->BeginDataXfer(r.data, sizeof r.data, &r.ov);
+        if (ep->WaitForXfer(&r.ov, kInitWaitMs)) {
+            LONG len = sizeof r.data;
+            ep->FinishDataXfer(r.data, len, &r.ov, context);
+        } else if (!ep->Abort()) {
+            stuck = true;
         }
     }
-    if (ov.hEvent)
-        CloseHandle(ov.hEvent);
+    if (!stuck) {
+        if (event)
+            CloseHandle(event);
+        delete[] requests;
+    }
     return 1;
 }

@@ -20,10 +20,11 @@ void CUsbDevEx::resetDevice(int mode)
         resetMs = GetTickCount() - t0;
         ++m_deviceResetCount;
         if (mode >= 2) {
-            // Reopened at index 0 without the init sequence; m_opened stays as it is.
+            // The device this object had open, whatever its index now: with
+            // two boards, index 0 may be the other one. No init sequence;
+            // m_opened stays as it is.
             DWORD t2 = GetTickCount();
-            m_device->Close();
-            state = m_device->Open(0) ? 1 : 0;
+            state = m_device->Reopen() ? 1 : 0;
             reopenMs = GetTickCount() - t2;
         }
     }

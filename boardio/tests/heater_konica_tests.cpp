@@ -130,7 +130,7 @@ using Konica = FailingBoard;
 TEST_F(Konica, ProgramBlockLengthComesFromBytesTwoAndThree)
 {
     struct Case { uint16_t field; int sent; };
-    const Case cases[] = {{0x0010, 21}, {0x0000, 5}, {0x0100, 261}, {65530, 65535}};
+    const Case cases[] = {{0x0010, 21}, {0x0000, 5}, {0x0100, 261}, {4091, 4096}};
     for (const Case& c : cases) {
         fx3sim_log_clear();
         GuardedBlock block(static_cast<size_t>(c.sent));
@@ -173,6 +173,20 @@ TEST_F(Konica, FailedProgramWriteClosesTheBoardWithoutCallback)
         EXPECT_EQ(0, Callbacks().count);
         EXPECT_EQ(closedBefore ? 0 : 1, fx3sim_log_count());
     }
+}
+
+// WinUSB takes at most 4 KiB in one control transfer: a longer block is a
+// failed write.
+TEST_F(Konica, ProgramLongerThanWinUsbTakesClosesTheBoard)
+{
+    GuardedBlock block(65535);
+    block.data()[2] = static_cast<uint8_t>(65530);
+    block.data()[3] = static_cast<uint8_t>(65530 >> 8);
+    EXPECT_EQ(0, cpu_usb_SetKonika_program(&h, block.data()));
+    EXPECT_EQ(nullptr, h);
+    EXPECT_EQ(0, fx3sim_is_open());
+    EXPECT_EQ(0, fx3sim_log_count()) << "refused before the system";
+    EXPECT_EQ(0, Callbacks().count);
 }
 
 TEST_F(Konica, WaveformAndHeadCountGiveTheTransferResultAndKeepTheBoardOpen)

@@ -159,7 +159,7 @@ TEST_F(Bridge, OversizedRepliesFailAndWriteNothingPastAnyBuffer)
         {"beyond the exchange buffer", 305,
          [](BoardHandle* h, Guarded& g) { return cpu_usb_get_height_low(h, g.bytes); },
          {0x5A, 0x5A}},
-        {"largest length", 0xFFFF,
+        {"the longest read WinUSB takes", 4096,
          [](BoardHandle* h, Guarded& g) {
              return cpu_usb_get_realtime_temperature(h, 0, reinterpret_cast<uint16_t*>(g.bytes));
          },
@@ -186,6 +186,23 @@ TEST_F(Bridge, OversizedRepliesFailAndWriteNothingPastAnyBuffer)
         EXPECT_EQ(1, cpu_usb_set_temperature(&h, 0, 100)) << "the bridge is free again";
         EXPECT_EQ(kBusyRead, Wire().at(0));
         EXPECT_EQ(4, fx3sim_log_count());
+    }
+}
+
+// WinUSB takes at most 4 KiB in one control transfer: a longer reply cannot
+// be drained, and the refused read is a failed transfer.
+TEST_F(Bridge, AReplyTooLongForOneControlTransferTakesTheErrorPath)
+{
+    for (int length : {4097, 0xFFFF}) {
+        SCOPED_TRACE(length);
+        TearDown();
+        SetUp();
+        fx3sim_modbus_reply_length(length);
+        uint8_t guarded[2] = {0x5A, 0x5A};
+        EXPECT_EQ(0, cpu_usb_get_height_low(&h, guarded));
+        EXPECT_EQ(std::vector<uint8_t>(2, 0x5A), std::vector<uint8_t>(guarded, guarded + 2));
+        EXPECT_EQ(R(0x2001, 3), Wire().back()) << "the read of the reply never left the host";
+        EXPECT_EQ(1, Callbacks().count);
     }
 }
 

@@ -114,6 +114,7 @@ TEST_F(BulkPath, ResumesWhereTheBoardsCountersSay)
         Fx3SimBulkFault fault;
         std::vector<Span> spans;
         uint64_t callAt;   // where in board memory the call's bytes lie whole
+        int counterBytesRead = 9;
     };
     const Case cases[] = {
         {"P = 7 MiB: resumes at 7 MiB with 5 MiB left", 2, Fail(2 * kMiB),
@@ -128,6 +129,10 @@ TEST_F(BulkPath, ResumesWhereTheBoardsCountersSay)
           {0, 5 * kMiB}, {5 * kMiB, 5 * kMiB}, {10 * kMiB, 2 * kMiB}}, 5 * kMiB},
         {"short transfer reported as success", 1, [] { auto f = Fail(kMiB); f.result = 0; return f; }(),
          {{0, 5 * kMiB}, {1 * kMiB, 5 * kMiB}, {6 * kMiB, 5 * kMiB}, {11 * kMiB, 1 * kMiB}}, 0},
+        // Two bytes of P alone would resume at byte 0x1234 while the board is at 7 MiB + 0x1234.
+        {"counters read short: a failed read, starts over", 2, Fail(2 * kMiB + 0x1234),
+         {{0, 5 * kMiB}, {5 * kMiB, 5 * kMiB},
+          {0, 5 * kMiB}, {5 * kMiB, 5 * kMiB}, {10 * kMiB, 2 * kMiB}}, 7 * kMiB + 0x1234, 2},
     };
     for (const Case& c : cases) {
         fx3sim_reset();
@@ -137,6 +142,8 @@ TEST_F(BulkPath, ResumesWhereTheBoardsCountersSay)
         fx3sim_log_clear();
         const auto data = Raster(12 * kMiB, c.block);
         FailBlock(c.block, c.fault);
+        if (c.counterBytesRead < 9)
+            fx3sim_short_read(0x1206, c.counterBytesRead);
         ASSERT_EQ(1, FxSendData(h, const_cast<uint8_t*>(data.data()), 12 * kMiB)) << c.what;
         auto spans = Spans(Blocks(data.data()));
         EXPECT_TRUE(spans == c.spans) << c.what << ": " << Show(spans);
@@ -171,8 +178,8 @@ TEST_F(BulkPath, ResetsGrowStrongerWithinARunOfFailures)
         auto counts = Counts();
         EXPECT_EQ(c.portResets, counts.portResets) << c.failures << " failures";
         EXPECT_EQ(c.portResets, counts.aborts) << c.failures << " failures";
+        EXPECT_EQ(c.portResets, counts.pipeResets) << c.failures << " failures: each port reset resets the pipe";
         EXPECT_EQ(c.reopens, counts.reopens) << c.failures << " failures";
-        EXPECT_EQ(0, counts.pipeResets);
         EXPECT_EQ(0, h->m_deviceResetCount);
         EXPECT_TRUE(ImageHolds(data, 0, data.size())) << c.failures;
     }
@@ -180,6 +187,102 @@ TEST_F(BulkPath, ResetsGrowStrongerWithinARunOfFailures)
     FailBlock(1, Fail());
     ASSERT_EQ(1, FxSendData(h, const_cast<uint8_t*>(data.data()), 6 * kMiB));
     EXPECT_EQ(2, Counts().reopens);
+}
+
+// A block that fails other than by a timeout leaves the pipe halted: no
+// write goes through until the pipe is reset, which the port reset does.
+TEST_F(BulkPath, AHaltedPipeTakesDataAgainAfterThePortReset)
+{
+    auto withError = [](uint32_t error) {
+        auto f = Fail(kMiB);
+        f.error = error;
+        return f;
+    };
+    auto haltingTimeout = [] {
+        auto f = Fail(kMiB);
+        f.result = 2;
+        f.halt = 1;
+        return f;
+    }();
+    struct Case { const char* what; Fx3SimBulkFault fault; bool setInterfaceStalls; };
+    const Case cases[] = {
+        {"stall", withError(ERROR_GEN_FAILURE), false},
+        {"stall, SET_INTERFACE stalled too", withError(ERROR_GEN_FAILURE), true},
+        {"transaction error", withError(ERROR_IO_DEVICE), false},
+        {"timeout that halts the pipe", haltingTimeout, true},
+    };
+    const auto data = Raster(12 * kMiB);
+    for (const Case& c : cases) {
+        FxClose(h);
+        Open();
+        fx3sim_fail_set_interface(c.setInterfaceStalls);
+        FailBlock(2, c.fault);
+        ASSERT_EQ(1, FxSendData(h, const_cast<uint8_t*>(data.data()), 12 * kMiB)) << c.what;
+        EXPECT_TRUE(ImageHolds(data, 0, data.size())) << c.what;
+        auto counts = Counts();
+        EXPECT_EQ(0, counts.haltedWrites) << c.what << ": no write met the halted pipe";
+        EXPECT_EQ(1, counts.pipeResets) << c.what;
+        EXPECT_EQ(c.setInterfaceStalls ? 0 : 1, counts.portResets) << c.what;
+        EXPECT_EQ(4, fx3sim_bulk_log_count()) << c.what;
+        EXPECT_EQ(0, h->m_deviceResetCount) << c.what;
+    }
+}
+
+// The pipe's timeout policy is unknown after a reset or a reopen: without it
+// a board that stops taking data would hold the call for ever.
+TEST_F(BulkPath, EveryBlockRunsUnderTheBlockTimeout)
+{
+    auto timedOut = Fail();
+    timedOut.result = 2;
+    auto shortDone = Fail(kMiB);
+    shortDone.result = 0;
+    const auto data = Raster(12 * kMiB);
+    FailBlock(1, shortDone);   // port reset
+    FailBlock(2, timedOut);    // port reset again
+    FailBlock(3, timedOut);    // and a reopen
+    ASSERT_EQ(1, FxSendData(h, const_cast<uint8_t*>(data.data()), 12 * kMiB));
+    EXPECT_EQ(1, Counts().reopens);
+    FxResetEndPoint(h);
+    ASSERT_EQ(1, FxSendData(h, const_cast<uint8_t*>(data.data()), 12 * kMiB));
+    for (const Block& b : Blocks(data.data()))
+        EXPECT_EQ(200u, b.timeoutMs) << "block at " << b.offset << " of the call";
+    EXPECT_TRUE(ImageHolds(data, 0, data.size()));
+}
+
+TEST(BulkPathTwoBoards, AHardResetReopensTheBoardTheHandleHadOpen)
+{
+    fx3sim_reset();
+    fx3sim_set_device_count(2);
+    CUsbDevEx* first = FxOpen(0, nullptr);
+    CUsbDevEx* second = FxOpen(1, nullptr);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    fx3sim_log_clear();
+    const int opens = fx3sim_open_count();
+    const auto data = Raster(6 * kMiB);
+    for (int i = 1; i <= 3; ++i)
+        FailBlock(i, Fail());
+    ASSERT_EQ(1, FxSendData(second, const_cast<uint8_t*>(data.data()), 6 * kMiB));
+    EXPECT_EQ(1, Counts().reopens);
+    EXPECT_EQ(1, fx3sim_opened_device(opens)) << "reopened the second board";
+    EXPECT_EQ(-1, fx3sim_opened_device(opens + 1));
+    for (const Block& b : Blocks(data.data()))
+        EXPECT_EQ(1, b.device) << "block at " << b.offset;
+    for (const auto& t : fx3sim::Traffic())
+        EXPECT_EQ(1, t.device) << "counter read of register " << t.value;
+
+    fx3sim_bulk_log_clear();
+    ASSERT_EQ(1, FxSendData(first, const_cast<uint8_t*>(data.data()), kMiB));
+    EXPECT_EQ(0, Blocks(data.data()).at(0).device) << "the first handle keeps its own board";
+
+    // The second board is unplugged: its handle does not take the first one.
+    fx3sim_set_device_count(1);
+    second->resetDevice(2);
+    EXPECT_EQ(-1, fx3sim_opened_device(opens + 1));
+    EXPECT_EQ(0, FxSendData(second, const_cast<uint8_t*>(data.data()), kMiB));
+    EXPECT_EQ(1, second->m_opened);
+    FxClose(second);
+    FxClose(first);
 }
 
 TEST_F(BulkPath, HostResetsCountIntoTheNextRun)
@@ -288,6 +391,7 @@ TEST(BulkVariants, OneBlockReportsWhatMoved)
     n = 1000;
     EXPECT_EQ(0, d.SendDataSyn(data.data(), n));
     EXPECT_EQ(300, n);
+    d.resetBulkEndpoint();   // the failed block halted the pipe
     n = 1000;
     EXPECT_EQ(1, d.SendDataSyn(data.data(), n));
     EXPECT_EQ(1000, n);
@@ -311,6 +415,7 @@ TEST(BulkVariants, OverlappedBlockSetsTheErrorCode)
     EXPECT_EQ(0, d.SendData5(data.data(), n));
     EXPECT_EQ(3, d.GetErrorCode());
     EXPECT_EQ(400, n);
+    d.resetBulkEndpoint();   // the failed block halted the pipe
 
     auto timeout = Fail();
     timeout.result = 2;

@@ -19,18 +19,23 @@ void ResetFifo(CUsbDevEx* h)
         ASSERT_EQ(1, FxSendCommand(h, 0xB8, 0x40, 0, word, 2));
 }
 
-// Random failures and short transfers among the next `span` blocks.
+// Random failures and short transfers among the next `span` blocks. Every
+// failure but a plain timeout halts the pipe.
 int ScriptFaults(std::mt19937& rng, int span)
 {
     std::uniform_int_distribution<int> kind(0, 9);
     std::uniform_int_distribution<uint32_t> moved(0, 5 * kMiB);
     int scripted = 0;
     for (int n = 1; n <= span; ++n) {
-        int k = kind(rng);
-        if (k > 3)
-            continue;
         Fx3SimBulkFault f = Fail(moved(rng));
-        f.result = k % 3;   // 0 short but reported as done, 1 failed, 2 timed out
+        switch (kind(rng)) {
+        case 0: f.result = 0; break;                             // short, reported as done
+        case 1: f.error = ERROR_GEN_FAILURE; break;              // stall
+        case 2: f.error = ERROR_IO_DEVICE; break;                // transaction error
+        case 3: f.result = 2; break;                             // timeout
+        case 4: f.result = 2; f.halt = 1; break;                 // timeout that halts
+        default: continue;
+        }
         FailBlock(n, f);
         ++scripted;
     }
@@ -63,6 +68,7 @@ TEST(BulkSoak, EveryByteArrivesDespiteFailingBlocks)
     EXPECT_GT(scripted, 30);
     EXPECT_GT(counts.portResets, 30) << "recovery ran";
     EXPECT_GT(counts.reopens, 0);
+    EXPECT_EQ(0, counts.haltedWrites) << "every halt was cleared before the next block";
     FxClose(h);
 }
 

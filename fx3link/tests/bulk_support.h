@@ -49,6 +49,7 @@ struct Block {
     uint32_t position;
     uint32_t timeoutMs;
     int result;
+    int device;
 };
 
 inline std::vector<Block> Blocks(const uint8_t* base)
@@ -58,7 +59,7 @@ inline std::vector<Block> Blocks(const uint8_t* base)
         Fx3SimBulkTransfer t;
         fx3sim_bulk_log_get(i, &t);
         out.push_back({static_cast<long long>(t.data - base), t.length, t.moved, t.position,
-                       t.timeoutMs, t.result});
+                       t.timeoutMs, t.result, t.device});
     }
     return out;
 }

@@ -3,6 +3,8 @@
 #include "open_device_fixture.h"
 #include "fx3sim_testing.h"
 #include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 using fx3sim::Traffic;
@@ -119,6 +121,54 @@ TEST(Open, TimedOutInitRequestIsCancelledNotLeftPending)
     FxClose(h);
 }
 
+// The init requests wait on the named event "CYUSB_INIT", which every
+// process that opens a board shares: another waiter may take the signal of a
+// cancelled request's completion.
+TEST(Open, ACancelledInitRequestIsWaitedForWhenAnotherWaiterTakesItsSignal)
+{
+    fx3sim_reset();
+    fx3sim_timeout_nth_control(1);
+    HANDLE shared = CreateEventA(nullptr, FALSE, FALSE, "CYUSB_INIT");
+    ASSERT_NE(nullptr, shared);
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+        while (!stop)
+            WaitForSingleObject(shared, 5);
+    });
+    const int hung = fx3sim_hung_waits();
+    CUsbDevEx* h = FxOpen(0, nullptr);
+    stop = true;
+    other.join();
+    CloseHandle(shared);
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(hung, fx3sim_hung_waits()) << "a wait the system would never have ended";
+    EXPECT_EQ(0, fx3sim_pending_control());
+    EXPECT_EQ(1, fx3sim_cancelled_control());
+    EXPECT_EQ(2, fx3sim_init_count()) << "the next requests went on";
+    FxClose(h);
+}
+
+TEST(Open, AnInitRequestWhoseCancelDoesNotEndIsLeftToTheSystem)
+{
+    fx3sim_reset();
+    fx3sim_timeout_nth_control(1);
+    fx3sim_hold_cancellations(1);
+    const int hung = fx3sim_hung_waits(), stale = fx3sim_stale_completions();
+    const DWORD start = GetTickCount();
+    CUsbDevEx* h = FxOpen(0, nullptr);
+    const DWORD spent = GetTickCount() - start;
+    ASSERT_NE(nullptr, h);
+    EXPECT_LT(spent, 5000u) << "the wait for the cancelled request is bounded";
+    EXPECT_EQ(2, fx3sim_init_count());
+    // Other work reuses whatever memory was let go; then the request completes.
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(1, h->WriteCmdBYTE(0xB8, 0x56, static_cast<unsigned char>(i)));
+    fx3sim_hold_cancellations(0);
+    EXPECT_EQ(stale, fx3sim_stale_completions()) << "completed into memory that was let go";
+    EXPECT_EQ(hung, fx3sim_hung_waits());
+    EXPECT_EQ(1, FxClose(h));
+}
+
 TEST_F(ControlChannel, WriteAndReadCarryTheVendorRequest)
 {
     unsigned char out[3] = {0x11, 0x22, 0x33};
@@ -169,8 +219,45 @@ TEST_F(ControlChannel, RefusalsSendNothing)
     EXPECT_EQ(0, FxSendCommand(nullptr, 0xB8, 0x70, 0, b, 4));
     EXPECT_EQ(0, h->WriteCmdArray(0xB8, 0x1101, big.data(), 65536));
     EXPECT_EQ(0, fx3sim_log_count());
-    std::vector<unsigned char> max(65535, 0x5A);
-    EXPECT_EQ(1, FxSendCommand(h, 0xB8, 0x1101, 0, max.data(), 65535));
+}
+
+// WinUSB takes at most 4 KiB in one control transfer: a longer one is
+// refused before it is handed to the system.
+TEST_F(ControlChannel, TransfersAboveFourKiBAreRefusedBeforeTheSystem)
+{
+    std::vector<unsigned char> buf(65535, 0x5A);
+    EXPECT_EQ(1, h->WriteCmdArray(0xB8, 0x1101, buf.data(), 4096));
+    EXPECT_EQ(1, FxSendCommand(h, 0xB8, 0x1101, 1, buf.data(), 4096));
+    EXPECT_EQ(0, h->WriteCmdArray(0xB8, 0x1101, buf.data(), 4097));
+    EXPECT_EQ(0, FxSendCommand(h, 0xB8, 0x1101, 0, buf.data(), 65535));
+    EXPECT_EQ(0, FxSendCommand(h, 0xB8, 0x1101, 1, buf.data(), 5000));
+    EXPECT_EQ(2, fx3sim_log_count());
+    EXPECT_EQ(0, fx3sim_refused_control()) << "handed to WinUSB, which refuses it";
+}
+
+TEST_F(ControlChannel, AReadThatMovesLessThanAskedFails)
+{
+    const unsigned char value[4] = {0x78, 0x56, 0x34, 0x12};
+    fx3sim_preset(0x56, value, 4);
+    fx3sim_short_read(0x56, 2);
+    EXPECT_EQ(0u, h->ReadCmdDWORD(0xB8, 0x56));
+    unsigned char in[4] = {};
+    fx3sim_short_read(0x56, 3);
+    EXPECT_EQ(0, FxSendCommand(h, 0xB8, 0x56, 1, in, 4));
+    fx3sim_short_read(0x56, 0);
+    EXPECT_EQ(0, h->ReadCmdArray(0xB8, 0x56, in, 4));
+    EXPECT_EQ(0x12345678u, h->ReadCmdDWORD(0xB8, 0x56)) << "a whole read";
+}
+
+TEST_F(ControlChannel, WinUsbPutsItsInterfaceNumberInRequestsToTheInterface)
+{
+    unsigned char b[2] = {1, 2};
+    ASSERT_EQ(1, FxSendCommandEx3(h, 0xB8, 0x1101, 0x0205, 0, b, 2));
+    ASSERT_EQ(1, FxSendCommandEx3(h, 0xB8, 0x1101, 0x0205, 1, b, 2));
+    auto t = Traffic();
+    ASSERT_EQ(2u, t.size());
+    EXPECT_EQ(0x0200, t[0].index) << "a write goes to the interface";
+    EXPECT_EQ(0x0205, t[1].index) << "a read goes to the device";
 }
 
 TEST_F(ControlChannel, FailedTransferReturnsZero)

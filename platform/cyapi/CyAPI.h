@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 #include <winusb.h>
+#include <string>
 #include <vector>
 
 class CCyUSBEndPoint {
@@ -23,7 +24,9 @@ public:
     PUCHAR BeginDataXfer(PUCHAR buf, LONG len, OVERLAPPED* ov);
     bool WaitForXfer(OVERLAPPED* ov, ULONG timeoutMs);
     bool FinishDataXfer(PUCHAR buf, LONG& len, OVERLAPPED* ov, PUCHAR context);
-    // Cancels the pending transfers and waits for them.
+    // Cancels the pending transfers and waits, within a bound, for each to
+    // complete. False when one has not: it stays listed, and its memory must
+    // stay valid, since the system may still complete into it.
     bool Abort();
     virtual bool Reset() = 0;
 
@@ -33,6 +36,8 @@ protected:
     virtual BOOL Submit(PUCHAR buf, ULONG len, ULONG* moved, OVERLAPPED* ov) = 0;
     virtual void CancelTransfers() = 0;
     void NoteResult(BOOL ok);
+    // Whether the request completed within limitMs of start.
+    static bool AwaitCompletion(OVERLAPPED* ov, DWORD start, DWORD limitMs);
     // For the destructors of the endpoint kinds, while CancelTransfers is theirs.
     void AbortPending();
 
@@ -63,6 +68,8 @@ public:
     WORD  Value = 0;
     WORD  Index = 0;
 
+    // WinUSB takes at most 4 KiB in one control transfer; a longer one is
+    // refused here.
     bool Read(PUCHAR buf, LONG& len);
     bool Write(PUCHAR buf, LONG& len);
     bool Reset() override;
@@ -85,6 +92,11 @@ protected:
     void CancelTransfers() override;
 
 private:
+    friend class CCyUSBDevice;
+    // The driver's policies are unknown after an open or a reset: the
+    // timeout is given again before the next transfer.
+    void ForgetPolicies() { timeoutKnown_ = false; }
+
     UCHAR pipe_;
     ULONG timeoutSet_ = 0;   // the pipe's transfer timeout as last given to the driver
     bool timeoutKnown_ = false;
@@ -101,7 +113,14 @@ public:
 
     UCHAR DeviceCount();
     bool Open(UCHAR index);
+    // Closes the device and opens the one it had open again, by its interface
+    // path, whatever index that device has now; false when it is gone.
+    bool Reopen();
     void Close();
+    // The closest WinUSB has to a port reset: every pipe of the interface is
+    // reset (halt and data toggle, on both sides), then its setting selected
+    // again (SET_INTERFACE). True when the pipes were reset, whatever the
+    // device answers to SET_INTERFACE: one with a single setting may STALL it.
     bool Reset();
     void UsbdStatusString(ULONG status, PCHAR text);
 
@@ -119,4 +138,6 @@ private:
     HDEVNOTIFY notify_ = nullptr;
     WINUSB_INTERFACE_HANDLE usb_ = nullptr;
     UCHAR altSetting_ = 0;
+    std::vector<UCHAR> pipes_;   // every pipe of the open interface
+    std::string path_;           // of the device opened last
 };

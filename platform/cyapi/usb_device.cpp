@@ -36,16 +36,22 @@ std::string InterfacePath(const GUID& guid, DWORD index)
     return path;
 }
 
-// The first bulk OUT pipe of the interface's setting, 0 when it has none.
-UCHAR BulkOutPipe(WINUSB_INTERFACE_HANDLE usb, const USB_INTERFACE_DESCRIPTOR& setting)
+// The pipes of the interface's setting, and the first bulk OUT one (0 when
+// it has none).
+UCHAR ListPipes(WINUSB_INTERFACE_HANDLE usb, const USB_INTERFACE_DESCRIPTOR& setting,
+                std::vector<UCHAR>& pipes)
 {
+    UCHAR bulkOut = 0;
+    pipes.clear();
     for (UCHAR i = 0; i < setting.bNumEndpoints; ++i) {
         WINUSB_PIPE_INFORMATION pipe = {};
-        if (WinUsb_QueryPipe(usb, setting.bAlternateSetting, i, &pipe) &&
-            pipe.PipeType == UsbdPipeTypeBulk && !USB_ENDPOINT_DIRECTION_IN(pipe.PipeId))
-            return pipe.PipeId;
+        if (!WinUsb_QueryPipe(usb, setting.bAlternateSetting, i, &pipe))
+            continue;
+        pipes.push_back(pipe.PipeId);
+        if (!bulkOut && pipe.PipeType == UsbdPipeTypeBulk && !USB_ENDPOINT_DIRECTION_IN(pipe.PipeId))
+            bulkOut = pipe.PipeId;
     }
-    return 0;
+    return bulkOut;
 }
 
 }  // namespace
@@ -91,6 +97,13 @@ bool CCyUSBDevice::Open(UCHAR index)
     return !path.empty() && OpenPath(path.c_str());
 }
 
+bool CCyUSBDevice::Reopen()
+{
+    Close();
+    const std::string path = path_;
+    return !path.empty() && OpenPath(path.c_str());
+}
+
 bool CCyUSBDevice::OpenPath(const char* path)
 {
     HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -108,9 +121,10 @@ bool CCyUSBDevice::OpenPath(const char* path)
         return false;
     }
     hDevice = file;
+    path_ = path;
     altSetting_ = setting.bAlternateSetting;
     ControlEndPt = new CCyControlEndPoint(file, usb_);
-    if (UCHAR pipe = BulkOutPipe(usb_, setting))
+    if (UCHAR pipe = ListPipes(usb_, setting, pipes_))
         BulkOutEndPt = new CCyBulkEndPoint(file, usb_, pipe);
     ReadSpeed();
     return true;
@@ -146,14 +160,23 @@ void CCyUSBDevice::Close()
         CloseHandle(hDevice);
     hDevice = INVALID_HANDLE_VALUE;
     bHighSpeed = bSuperSpeed = false;
+    pipes_.clear();
 }
 
 bool CCyUSBDevice::Reset()
 {
-    // WinUSB cannot reset the port; selecting the interface's setting again
-    // (SET_INTERFACE) returns each of its endpoints, on the board and in the
-    // host's stack, to its starting state.
-    return usb_ && WinUsb_SetCurrentAlternateSetting(usb_, altSetting_);
+    // WinUSB cannot reset the port. A halted pipe takes no transfer until it
+    // is reset; SET_INTERFACE is not documented to clear a halt, so it only
+    // follows, and its answer does not count.
+    if (!usb_)
+        return false;
+    bool reset = true;
+    for (UCHAR pipe : pipes_)
+        reset = WinUsb_ResetPipe(usb_, pipe) && reset;
+    WinUsb_SetCurrentAlternateSetting(usb_, altSetting_);
+    if (BulkOutEndPt)
+        BulkOutEndPt->ForgetPolicies();
+    return reset;
 }
 
 void CCyUSBDevice::UsbdStatusString(ULONG status, PCHAR text)

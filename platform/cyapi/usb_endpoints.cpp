@@ -7,8 +7,11 @@
 
 namespace {
 
-constexpr ULONG kMaxControlLength = 0xFFFF;   // wLength is 16 bits
+// WinUSB documents at most 4 KiB for the buffer of one control transfer.
+constexpr ULONG kMaxControlLength = 4096;
 constexpr DWORD kWaitSliceMs = 10;
+// How long an abort waits for its requests to complete after the cancel.
+constexpr DWORD kAbortWaitMs = 1000;
 
 }  // namespace
 
@@ -75,18 +78,25 @@ bool CCyUSBEndPoint::WaitForXfer(OVERLAPPED* ov, ULONG timeoutMs)
     if (!req)
         return false;
     // A request that failed at once is over; finishing reports it.
-    if (!req->started)
-        return true;
-    // The event may be named, and so shared with other processes: it tells
-    // when to look, the request itself whether it is done.
-    const DWORD start = GetTickCount();
+    return !req->started || AwaitCompletion(ov, GetTickCount(), timeoutMs);
+}
+
+bool CCyUSBEndPoint::AwaitCompletion(OVERLAPPED* ov, DWORD start, DWORD limitMs)
+{
+    // The event may be named, and so shared with other processes that may
+    // take its signal: it only tells when to look, the request itself whether
+    // it is done.
     for (;;) {
         if (HasOverlappedIoCompleted(ov))
             return true;
         const DWORD spent = GetTickCount() - start;
-        if (spent >= timeoutMs)
+        if (spent >= limitMs)
             return false;
-        WaitForSingleObject(ov->hEvent, std::min<DWORD>(timeoutMs - spent, kWaitSliceMs));
+        const DWORD slice = std::min<DWORD>(limitMs - spent, kWaitSliceMs);
+        if (ov->hEvent)
+            WaitForSingleObject(ov->hEvent, slice);
+        else
+            Sleep(slice);
     }
 }
 
@@ -116,14 +126,21 @@ bool CCyUSBEndPoint::FinishDataXfer(PUCHAR, LONG& len, OVERLAPPED* ov, PUCHAR co
 bool CCyUSBEndPoint::Abort()
 {
     CancelTransfers();
-    while (!requests_.empty()) {
-        Request* req = requests_.back();
-        DWORD moved;
-        if (req->started)
-            WinUsb_GetOverlappedResult(usb_, req->ov, &moved, TRUE);
+    const DWORD start = GetTickCount();
+    bool all = true;
+    for (size_t i = requests_.size(); i-- > 0;) {
+        Request* req = requests_[i];
+        if (req->started) {
+            if (!AwaitCompletion(req->ov, start, kAbortWaitMs)) {
+                all = false;
+                continue;
+            }
+            DWORD moved;
+            WinUsb_GetOverlappedResult(usb_, req->ov, &moved, FALSE);
+        }
         DropRequest(req);
     }
-    return true;
+    return all;
 }
 
 // ---- control ---------------------------------------------------------------
@@ -205,5 +222,6 @@ void CCyBulkEndPoint::CancelTransfers()
 
 bool CCyBulkEndPoint::Reset()
 {
+    ForgetPolicies();
     return WinUsb_ResetPipe(usb_, pipe_) != FALSE;
 }

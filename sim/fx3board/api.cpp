@@ -55,6 +55,21 @@ void fx3sim_timeout_nth_control(int n) { TheBoard().timeoutNth = n; }
 int fx3sim_pending_control(void) { return TheBoard().pendingControl; }
 int fx3sim_cancelled_control(void) { return TheBoard().cancelledControl; }
 
+void fx3sim_short_read(uint16_t reg, int moved)
+{
+    if (moved >= 0)
+        TheBoard().shortReads[reg] = static_cast<uint32_t>(moved);
+}
+
+void fx3sim_fail_set_interface(int fail) { TheBoard().failSetInterface = fail != 0; }
+int fx3sim_refused_control(void) { return TheBoard().refusedControl; }
+
+int fx3sim_opened_device(int i)
+{
+    const auto& v = TheBoard().openedDevices;
+    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : -1;
+}
+
 int fx3sim_log_count(void) { return static_cast<int>(TheBoard().log.size()); }
 
 int fx3sim_log_get(int i, Fx3SimTransfer* out)
@@ -71,6 +86,7 @@ int fx3sim_log_get(int i, Fx3SimTransfer* out)
     out->result = t.result;
     out->dataLength = static_cast<uint32_t>(t.data.size());
     out->data = t.data.data();
+    out->device = t.device;
     return 1;
 }
 

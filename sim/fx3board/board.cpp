@@ -44,14 +44,28 @@ void Board::Reset()
         h->Reset();
 }
 
-int Board::Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved)
+int Board::Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved, int device)
 {
     const bool read = (setup.bmRequestType & 0x80) != 0;
     const size_t length = setup.wLength;
     const bool logged = log.size() < kLogLimit;
-    LoggedTransfer entry{setup, USB_XFER_OK, {}};
+    LoggedTransfer entry{setup, USB_XFER_OK, {}, device};
     if (logged && !read && length)
         entry.data.assign(data, data + length);
+
+    // A short read puts only the bytes it moves into the caller's buffer.
+    size_t delivered = length;
+    std::vector<uint8_t> whole;
+    uint8_t* into = data;
+    if (read) {
+        auto s = shortReads.find(setup.wValue);
+        if (s != shortReads.end() && s->second < length) {
+            delivered = s->second;
+            shortReads.erase(s);
+            whole.assign(length, 0);
+            into = whole.data();
+        }
+    }
 
     int result = USB_XFER_OK;
     if (CountDown(failNth) || failRegisters.count({setup.wValue, read ? 1 : 0}))
@@ -67,7 +81,7 @@ int Board::Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved)
     } else {
         bool handled = false;
         for (RegisterHandler* h : handlers) {
-            handled = read ? h->Read(setup.wValue, setup.wIndex, data, length, result)
+            handled = read ? h->Read(setup.wValue, setup.wIndex, into, length, result)
                            : h->Write(setup.wValue, setup.wIndex, data, length, result);
             if (handled)
                 break;
@@ -76,23 +90,26 @@ int Board::Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved)
             if (read) {
                 auto ov = readOverrides.find(setup.wValue);
                 if (ov != readOverrides.end()) {
-                    std::memset(data, 0, length);
-                    std::memcpy(data, ov->second.data(), std::min(length, ov->second.size()));
+                    std::memset(into, 0, length);
+                    std::memcpy(into, ov->second.data(), std::min(length, ov->second.size()));
                 } else {
-                    store.Read(setup.wValue, data, length);
+                    store.Read(setup.wValue, into, length);
                 }
             } else {
                 store.Write(setup.wValue, data, length);
             }
         }
     }
+    if (into != data && result == USB_XFER_OK)
+        std::memcpy(data, into, delivered);
+    const size_t movedBytes = result == USB_XFER_OK ? delivered : 0;
     if (logged) {
-        if (read && result == USB_XFER_OK && length)
-            entry.data.assign(data, data + length);
+        if (read && movedBytes)
+            entry.data.assign(data, data + movedBytes);
         entry.result = result;
         log.push_back(std::move(entry));
     }
-    *moved = result == USB_XFER_OK ? static_cast<uint32_t>(length) : 0;
+    *moved = static_cast<uint32_t>(movedBytes);
     return result;
 }
 

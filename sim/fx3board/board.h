@@ -20,6 +20,7 @@ struct LoggedTransfer {
     UsbSetupPacket setup;
     int result;
     std::vector<uint8_t> data;
+    int device;
 };
 
 // A register family with behaviour of its own (bridges, counters, stores)
@@ -42,6 +43,7 @@ struct Board {
     bool open = false;
     int openCount = 0;
     int closeCount = 0;
+    std::vector<int> openedDevices;
 
     // registers
     RegisterStore store;
@@ -54,6 +56,14 @@ struct Board {
     std::set<std::pair<uint16_t, int>> failRegisters;
     int pendingControl = 0;
     int cancelledControl = 0;
+    std::map<uint16_t, uint32_t> shortReads;   // one-shot, by register: bytes moved
+    bool failSetInterface = false;
+    int refusedControl = 0;
+
+    // overlapped requests
+    bool holdCancellations = false;
+    int hungWaits = 0;
+    int staleCompletions = 0;
 
     // traffic
     std::vector<LoggedTransfer> log;
@@ -62,7 +72,8 @@ struct Board {
     std::vector<RegisterHandler*> handlers;
 
     void Reset();
-    int Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved);
+    // device: the index of the device whose file carried it (-1: none).
+    int Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved, int device);
 };
 
 Board& TheBoard();

@@ -24,6 +24,7 @@ struct Sink {
     std::map<uint64_t, Fx3SimBulkFault> faults;   // by transfer number
     bool failCounterRead = false;
     bool portResetSinceOpen = false;
+    bool halted = false;
     Fx3SimBulkCounts counts = {};
     std::vector<Fx3SimBulkTransfer> log;
 
@@ -90,10 +91,16 @@ DmaCounters g_counters;
 
 }  // namespace
 
-int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, uint32_t* moved,
+int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, int device, uint32_t* moved,
              uint32_t* error)
 {
     Sink& k = TheSink();
+    if (k.halted) {
+        ++k.counts.haltedWrites;
+        *moved = 0;
+        *error = ERROR_GEN_FAILURE;
+        return USB_XFER_FAILED;
+    }
     Fx3SimBulkFault fault = {};
     auto it = k.faults.find(++k.transfers);
     if (it != k.faults.end()) {
@@ -103,7 +110,7 @@ int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, uint32_t*
         fault.moved = length;
     }
     uint32_t take = std::min(fault.moved, length);
-    Fx3SimBulkTransfer entry = {data, length, take, k.p, timeoutMs, fault.result};
+    Fx3SimBulkTransfer entry = {data, length, take, k.p, timeoutMs, fault.result, device};
     k.Store(data, take);
     k.p += take;
     TheBoard().bulkBytes += take;
@@ -113,10 +120,12 @@ int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, uint32_t*
         k.failCounterRead = true;
     if (fault.failReopen)
         TheBoard().failOpen = true;
+    if (fault.result == USB_XFER_FAILED || (fault.result == USB_XFER_TIMEOUT && fault.halt))
+        k.halted = true;
     if (k.log.size() < kLogLimit)
         k.log.push_back(entry);
     *moved = take;
-    *error = fault.error;
+    *error = fault.result == USB_XFER_FAILED && !fault.error ? ERROR_GEN_FAILURE : fault.error;
     return fault.result;
 }
 
@@ -125,14 +134,15 @@ void SinkAbort() { ++TheSink().counts.aborts; }
 int SinkPipeReset()
 {
     ++TheSink().counts.pipeResets;
+    TheSink().halted = false;
     return 1;
 }
 
-int SinkPortReset()
+void SinkPortReset(bool taken)
 {
-    ++TheSink().counts.portResets;
+    if (taken)
+        ++TheSink().counts.portResets;
     TheSink().portResetSinceOpen = true;
-    return 1;
 }
 
 void SinkDeviceOpened()

@@ -4,12 +4,15 @@
 
 namespace sim {
 
-// One block: a UsbTransferResult; error is the scripted system error of a failure.
-int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, uint32_t* moved,
+// One block on the pipe of `device`: a UsbTransferResult; error is the system
+// error of a failure. A halted pipe refuses it at once.
+int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, int device, uint32_t* moved,
              uint32_t* error);
 void SinkAbort();
+// Clears a halt.
 int SinkPipeReset();
-int SinkPortReset();
+// A SET_INTERFACE request, taken or not; it leaves a halt as it is.
+void SinkPortReset(bool taken);
 void SinkDeviceOpened();
 
 }  // namespace sim

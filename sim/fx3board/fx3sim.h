@@ -24,6 +24,7 @@ typedef struct Fx3SimTransfer {
     int32_t  result;      // 0 ok, 1 failed, 2 timed out
     uint32_t dataLength;  // bytes kept in data (what was written, or what a read returned)
     const uint8_t* data;
+    int32_t  device;      // index of the device whose file carried it, -1 from fx3sim_control
 } Fx3SimTransfer;
 
 // Puts the board in place of the USB system calls of a loaded transport
@@ -33,7 +34,9 @@ typedef struct Fx3SimTransfer {
 FX3SIM_API int fx3sim_attach(HMODULE transport);
 
 // Back to the power-on state: one SuperSpeed board, empty registers, no
-// faults, empty log.
+// faults, empty log. With more than one device, each index has an interface
+// path of its own; the devices share one register store and one memory, and
+// the logs tell which device each open and transfer reached.
 FX3SIM_API void fx3sim_reset(void);
 
 // Devices.
@@ -47,6 +50,7 @@ FX3SIM_API int  fx3sim_open_count(void);
 FX3SIM_API int  fx3sim_close_count(void);
 FX3SIM_API int  fx3sim_is_open(void);
 FX3SIM_API void* fx3sim_driver_handle(void);        // the open device file, null when closed
+FX3SIM_API int  fx3sim_opened_device(int i);        // device of the i-th open since reset, -1 beyond
 // Registrations for arrival and removal notifications of the board's
 // interface class not yet cancelled, and the window of the last one made.
 FX3SIM_API int  fx3sim_notifications(HWND* lastWindow);
@@ -67,6 +71,25 @@ FX3SIM_API void fx3sim_fail_register(uint16_t reg, int direction, int fail); // 
 FX3SIM_API void fx3sim_timeout_nth_control(int n); // the n-th control transfer from now stays pending
 FX3SIM_API int  fx3sim_pending_control(void);     // timed-out requests not yet cancelled
 FX3SIM_API int  fx3sim_cancelled_control(void);   // timed-out requests cancelled
+// The next read of reg moves only `moved` bytes (fewer than asked).
+FX3SIM_API void fx3sim_short_read(uint16_t reg, int moved);
+// SET_INTERFACE answered with a STALL, as a device with one setting may.
+FX3SIM_API void fx3sim_fail_set_interface(int fail);
+// Control transfers WinUSB refused before they reached the board (above 4 KiB).
+FX3SIM_API int  fx3sim_refused_control(void);
+
+// Overlapped requests, as the system runs them. A cancelled request completes
+// shortly after the cancel returns; while held, cancelled requests do not
+// complete at all, and releasing the hold completes them.
+FX3SIM_API void fx3sim_hold_cancellations(int hold);
+// Waits with WinUsb_GetOverlappedResult(bWait TRUE) that the system would
+// never have ended (the request's event signalled to another waiter, or a
+// request nothing will complete); the simulator gives them up and counts them.
+FX3SIM_API int  fx3sim_hung_waits(void);
+// Completions into an OVERLAPPED that no longer held its pending request: the
+// caller had let the memory go while the system could still write into it.
+// The simulator counts them and writes nothing.
+FX3SIM_API int  fx3sim_stale_completions(void);
 
 // Traffic log of every control transfer, up to the first 65536 since cleared.
 FX3SIM_API int  fx3sim_log_count(void);

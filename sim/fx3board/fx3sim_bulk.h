@@ -17,6 +17,7 @@ typedef struct Fx3SimBulkFault {
     uint32_t position;
     int32_t  failCounterRead;  // the next read of the counters fails
     int32_t  failReopen;       // opening the device fails from then on
+    int32_t  halt;             // a timed-out block halts the pipe too (a failed one always does)
 } Fx3SimBulkFault;
 
 // One bulk OUT transfer as the board saw it.
@@ -25,17 +26,24 @@ typedef struct Fx3SimBulkTransfer {
     uint32_t length;
     uint32_t moved;
     uint32_t position;         // P when the block came: where its bytes went
-    uint32_t timeoutMs;
+    uint32_t timeoutMs;        // the pipe's PIPE_TRANSFER_TIMEOUT in force, 0 none
     int32_t  result;
+    int32_t  device;           // index of the device whose pipe carried it
 } Fx3SimBulkTransfer;
 
 typedef struct Fx3SimBulkCounts {
     int32_t aborts;            // pipe aborts, also those of a timed-out transfer
-    int32_t pipeResets;
-    int32_t portResets;
-    int32_t reopens;           // successful opens after a port reset
+    int32_t pipeResets;        // WinUsb_ResetPipe of the bulk OUT pipe
+    int32_t portResets;        // SET_INTERFACE requests the board took
+    int32_t reopens;           // successful opens after a SET_INTERFACE request
     int32_t counterReads;      // reads of 0x1206 answered with the counters
+    int32_t haltedWrites;      // writes refused at once by the halted pipe
 } Fx3SimBulkCounts;
+
+// A block that fails other than by a timeout halts the bulk pipe, as a STALL
+// or a transaction error does: from then on every write fails at once with
+// ERROR_GEN_FAILURE, reaching neither the board nor the fault script, until
+// WinUsb_ResetPipe. SET_INTERFACE and reopening the device leave it halted.
 
 // The n-th bulk OUT transfer from now (1: the next) ends as the fault says.
 FX3SIM_API void fx3sim_bulk_fault(int n, const Fx3SimBulkFault* fault);

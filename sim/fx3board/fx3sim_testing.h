@@ -13,6 +13,7 @@ struct Transfer {
     uint16_t length;
     int result;
     std::vector<uint8_t> data;
+    int device;
 };
 
 inline std::vector<Transfer> Traffic()
@@ -22,7 +23,7 @@ inline std::vector<Transfer> Traffic()
         Fx3SimTransfer t;
         fx3sim_log_get(i, &t);
         out.push_back({t.bmRequestType, t.bRequest, t.wValue, t.wIndex, t.wLength, t.result,
-                       std::vector<uint8_t>(t.data, t.data + t.dataLength)});
+                       std::vector<uint8_t>(t.data, t.data + t.dataLength), t.device});
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "bulk_sink.h"
 #include "fx3sim.h"
 #include "import_patch.h"
+#include "overlapped_io.h"
 #include <dbt.h>
 #include <setupapi.h>
 #include <winusb.h>
@@ -27,29 +28,23 @@ constexpr char kPathSuffix[] = "#{ae18aa60-7f6a-11d4-97dd-00010229b959}";
 constexpr UCHAR kBulkIn = 0x81;
 constexpr UCHAR kBulkOut = 0x01;
 constexpr USHORT kMaxPacket = 1024;
-constexpr ULONG_PTR kStatusPending = 0x103;
-constexpr ULONG_PTR kStatusCancelled = 0xC0000120;
-constexpr ULONG_PTR kStatusUnsuccessful = 0xC0000001;
+constexpr UCHAR kInterfaceNumber = 0;
+constexpr ULONG kMaxControlLength = 4096;   // what WinUSB takes in one control transfer
+constexpr UCHAR kRecipientMask = 0x1F;
+constexpr UCHAR kRecipientInterface = 1;
 
 struct Interface {
     HANDLE file;
-    std::map<UCHAR, ULONG> timeouts;   // PIPE_TRANSFER_TIMEOUT by pipe, 0 none
-};
-
-// A request left pending by a timeout, until it is cancelled.
-struct Pending {
-    OVERLAPPED* ov;
-    Interface* usb;
-    UCHAR pipe;
+    int device;
+    std::map<UCHAR, ULONG> timeouts;   // PIPE_TRANSFER_TIMEOUT by pipe; none until set
 };
 
 // What the host holds of the board. Kept across fx3sim_reset: it is the
 // host's, as a real host's handles outlive a replug.
 struct Handles {
-    std::set<HANDLE> files;
+    std::map<HANDLE, int> files;       // open device files and their device
     uintptr_t nextFile = 0x5A5A0040;   // far above the system's handle values
     std::set<Interface*> interfaces;
-    std::vector<Pending> pending;
     std::set<HDEVNOTIFY> notifications;
     uintptr_t nextNotification = 0x6E6F0000;
     HWND lastWindow = nullptr;
@@ -100,26 +95,15 @@ BOOL Fail(DWORD error)
     return FALSE;
 }
 
-// Completes an overlapped request as the system does: status, count, event.
-void Complete(OVERLAPPED* ov, ULONG_PTR status, DWORD moved)
-{
-    ov->Internal = status;
-    ov->InternalHigh = moved;
-    if (ov->hEvent)
-        SetEvent(ov->hEvent);
-}
-
 // Ends a call whose request has run: synchronously, or overlapped.
 BOOL Finish(int result, DWORD error, uint32_t moved, PULONG transferred, OVERLAPPED* ov,
             Interface* usb, UCHAR pipe)
 {
     if (ov) {
-        if (result == USB_XFER_TIMEOUT) {
-            ov->Internal = kStatusPending;
-            H().pending.push_back({ov, usb, pipe});
-        } else {
-            Complete(ov, result == USB_XFER_OK ? 0 : kStatusUnsuccessful, moved);
-        }
+        if (result == USB_XFER_TIMEOUT)
+            LeavePending(ov, usb, pipe);
+        else
+            CompleteNow(ov, result == USB_XFER_OK ? 0 : kStatusUnsuccessful, moved);
         return Fail(ERROR_IO_PENDING);
     }
     if (transferred)
@@ -127,29 +111,6 @@ BOOL Finish(int result, DWORD error, uint32_t moved, PULONG transferred, OVERLAP
     if (result == USB_XFER_OK)
         return TRUE;
     return Fail(result == USB_XFER_TIMEOUT ? ERROR_SEM_TIMEOUT : (error ? error : ERROR_GEN_FAILURE));
-}
-
-// Cancels pending requests that match; those of the control pipe count as
-// cancelled on the board.
-template <typename Match>
-bool Cancel(Match match)
-{
-    bool any = false;
-    auto& list = H().pending;
-    for (auto it = list.begin(); it != list.end();) {
-        if (!match(*it)) {
-            ++it;
-            continue;
-        }
-        Complete(it->ov, kStatusCancelled, 0);
-        if (it->pipe == 0) {
-            --TheBoard().pendingControl;
-            ++TheBoard().cancelledControl;
-        }
-        it = list.erase(it);
-        any = true;
-    }
-    return any;
 }
 
 // ---- SetupAPI ----------------------------------------------------------------
@@ -219,10 +180,11 @@ HANDLE WINAPI OpenFile(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIB
     }
     // A new value for each open, so that a stale handle finds no device.
     HANDLE file = reinterpret_cast<HANDLE>(H().nextFile += 4);
-    H().files.insert(file);
+    H().files[file] = index;
     H().current = file;
     b.open = true;
     ++b.openCount;
+    b.openedDevices.push_back(index);
     SinkDeviceOpened();
     return file;
 }
@@ -249,8 +211,11 @@ BOOL WINAPI CancelFileIo(HANDLE h, LPOVERLAPPED ov)
     {
         Guard lock(BoardMutex());
         if (IsBoardFile(h)) {
-            auto match = [h, ov](const Pending& p) { return p.usb->file == h && (!ov || p.ov == ov); };
-            return Cancel(match) ? TRUE : Fail(ERROR_NOT_FOUND);
+            bool any = false;
+            for (Interface* usb : H().interfaces)
+                if (usb->file == h)
+                    any = CancelPending(usb, -1, ov) || any;
+            return any ? TRUE : Fail(ERROR_NOT_FOUND);
         }
     }
     return CancelIoEx(h, ov);
@@ -267,7 +232,7 @@ BOOL WINAPI Initialize(HANDLE file, PWINUSB_INTERFACE_HANDLE out)
                 return Fail(ERROR_INVALID_PARAMETER);
             if (TheBoard().vendorDriver)
                 return Fail(ERROR_INVALID_FUNCTION);
-            auto* usb = new Interface{file, {}};
+            auto* usb = new Interface{file, H().files[file], {}};
             H().interfaces.insert(usb);
             *out = usb;
             return TRUE;
@@ -281,7 +246,7 @@ BOOL WINAPI Free(WINUSB_INTERFACE_HANDLE handle)
     {
         Guard lock(BoardMutex());
         if (Interface* usb = BoardInterface(handle)) {
-            Cancel([usb](const Pending& p) { return p.usb == usb; });
+            DropPending(usb);
             H().interfaces.erase(usb);
             delete usb;
             return TRUE;
@@ -390,10 +355,18 @@ BOOL WINAPI ControlTransfer(WINUSB_INTERFACE_HANDLE handle, WINUSB_SETUP_PACKET 
         if (Interface* usb = BoardInterface(handle)) {
             if (length < setup.Length || (setup.Length && !buffer))
                 return Fail(ERROR_INVALID_PARAMETER);
-            const UsbSetupPacket packet = {setup.RequestType, setup.Request, setup.Value, setup.Index,
+            if (setup.Length > kMaxControlLength) {
+                ++TheBoard().refusedControl;
+                return Fail(ERROR_INVALID_PARAMETER);
+            }
+            // Winusb.sys puts its interface's number in a request to an interface.
+            USHORT index = setup.Index;
+            if ((setup.RequestType & kRecipientMask) == kRecipientInterface)
+                index = static_cast<USHORT>((index & 0xFF00) | kInterfaceNumber);
+            const UsbSetupPacket packet = {setup.RequestType, setup.Request, setup.Value, index,
                                            setup.Length};
             uint32_t moved = 0;
-            const int result = TheBoard().Control(packet, buffer, &moved);
+            const int result = TheBoard().Control(packet, buffer, &moved, usb->device);
             if (result == USB_XFER_TIMEOUT && !ov) {
                 // WinUSB gives up on its own timeout and cancels the request.
                 --TheBoard().pendingControl;
@@ -414,7 +387,9 @@ BOOL WINAPI WritePipe(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe, PUCHAR buffer,
             if (pipe != kBulkOut || (length && !buffer))
                 return Fail(ERROR_INVALID_PARAMETER);
             uint32_t moved = 0, error = 0;
-            const int result = SinkTake(buffer, length, usb->timeouts[pipe], &moved, &error);
+            auto policy = usb->timeouts.find(pipe);
+            const ULONG timeout = policy == usb->timeouts.end() ? 0 : policy->second;
+            const int result = SinkTake(buffer, length, timeout, usb->device, &moved, &error);
             if (result == USB_XFER_TIMEOUT && !ov)
                 SinkAbort();   // WinUSB aborts a transfer that ran out of time
             return Finish(result, error, moved, transferred, ov, usb, pipe);
@@ -426,15 +401,20 @@ BOOL WINAPI WritePipe(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe, PUCHAR buffer,
 BOOL WINAPI OverlappedResult(WINUSB_INTERFACE_HANDLE handle, LPOVERLAPPED ov, LPDWORD moved, BOOL wait)
 {
     {
-        Guard lock(BoardMutex());
+        std::unique_lock<std::mutex> lock(BoardMutex());
         if (BoardInterface(handle)) {
             if (!ov || !moved)
                 return Fail(ERROR_INVALID_PARAMETER);
-            // The board never ends a pending request by itself; waiting for
-            // one that nobody cancelled would never return.
-            if (ov->Internal == kStatusPending)
-                return Fail(ERROR_IO_INCOMPLETE);
-            (void)wait;
+            if (ov->Internal == kStatusPending) {
+                if (!wait)
+                    return Fail(ERROR_IO_INCOMPLETE);
+                if (!WaitForCompletion(lock, ov)) {
+                    ++TheBoard().hungWaits;
+                    return Fail(ERROR_IO_INCOMPLETE);
+                }
+                if (ov->Internal == kStatusPending)
+                    return Fail(ERROR_IO_INCOMPLETE);   // the event was set by someone else
+            }
             *moved = static_cast<DWORD>(ov->InternalHigh);
             if (ov->Internal == 0)
                 return TRUE;
@@ -449,7 +429,7 @@ BOOL WINAPI AbortPipe(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe)
     {
         Guard lock(BoardMutex());
         if (Interface* usb = BoardInterface(handle)) {
-            Cancel([usb, pipe](const Pending& p) { return p.usb == usb && p.pipe == pipe; });
+            CancelPending(usb, pipe, nullptr);
             if (pipe == kBulkOut)
                 SinkAbort();
             return TRUE;
@@ -462,8 +442,15 @@ BOOL WINAPI ResetPipe(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe)
 {
     {
         Guard lock(BoardMutex());
-        if (BoardInterface(handle))
-            return pipe == kBulkOut && SinkPipeReset() ? TRUE : Fail(ERROR_GEN_FAILURE);
+        if (Interface* usb = BoardInterface(handle)) {
+            if (pipe != kBulkOut && pipe != kBulkIn)
+                return Fail(ERROR_INVALID_PARAMETER);
+            // WinUSB does not say that a pipe keeps its policies: here it does not.
+            usb->timeouts.erase(pipe);
+            if (pipe == kBulkOut)
+                SinkPipeReset();
+            return TRUE;
+        }
     }
     return WinUsb_ResetPipe(handle, pipe);
 }
@@ -472,9 +459,18 @@ BOOL WINAPI SelectSetting(WINUSB_INTERFACE_HANDLE handle, UCHAR setting)
 {
     {
         Guard lock(BoardMutex());
-        // The board takes SET_INTERFACE as the reset of its port.
-        if (BoardInterface(handle))
-            return setting == 0 && SinkPortReset() ? TRUE : Fail(ERROR_GEN_FAILURE);
+        if (Interface* usb = BoardInterface(handle)) {
+            if (setting != 0)
+                return Fail(ERROR_INVALID_PARAMETER);
+            // A device with one setting may STALL it; no request of the
+            // interface may be pending. It clears no halt of the sink.
+            const bool taken = !TheBoard().failSetInterface && !AnyPending(usb);
+            SinkPortReset(taken);
+            if (!taken)
+                return Fail(ERROR_GEN_FAILURE);
+            usb->timeouts.clear();
+            return TRUE;
+        }
     }
     return WinUsb_SetCurrentAlternateSetting(handle, setting);
 }
@@ -573,7 +569,7 @@ int fx3sim_control(const uint8_t setup[8], uint8_t* data, uint32_t* moved)
                                    static_cast<uint16_t>(setup[4] | (setup[5] << 8)),
                                    static_cast<uint16_t>(setup[6] | (setup[7] << 8))};
     Guard lock(BoardMutex());
-    return TheBoard().Control(packet, data, moved);
+    return TheBoard().Control(packet, data, moved, -1);
 }
 
 }  // extern "C"

@@ -125,7 +125,7 @@ int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, int devic
     if (k.log.size() < kLogLimit)
         k.log.push_back(entry);
     *moved = take;
-    *error = fault.result == USB_XFER_FAILED && !fault.error ? ERROR_GEN_FAILURE : fault.error;
+    *error = fault.error;
     return fault.result;
 }
 

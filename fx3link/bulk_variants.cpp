@@ -2,6 +2,7 @@
 #include "CUsbDevEx.h"
 #include "CyAPI.h"
 #include "bulk_endpoint.h"
+#include <new>
 
 namespace {
 
@@ -19,29 +20,42 @@ int CUsbDevEx::SendData5(unsigned char* data, int& length)
         length = 0;
         return 0;
     }
+    // The request gets memory of its own: one the abort cannot end may still
+    // be completed into after this call, or after the object is gone.
+    auto* ov = new (std::nothrow) OVERLAPPED();
+    if (!ov) {
+        length = 0;
+        return 0;
+    }
     CCyBulkEndPoint* ep = fx3::BulkOut(*this);
-    m_overlapped = OVERLAPPED();
-    m_overlapped.hEvent = CreateEventA(nullptr, FALSE, FALSE, "CYBULK_OUT");
-    PUCHAR context = ep->BeginDataXfer(data, length, &m_overlapped);
+    ov->hEvent = CreateEventA(nullptr, FALSE, FALSE, "CYBULK_OUT");
+    PUCHAR context = ep->BeginDataXfer(data, length, ov);
     int result = 0;
-    if (!ep->WaitForXfer(&m_overlapped, kOverlappedWaitMs)) {
+    if (!ep->WaitForXfer(ov, kOverlappedWaitMs)) {
         // The pipe abort of the reset cancels the request before the event goes.
         resetDevice(kOverlappedResetMode);
         SetErrorCode(kErrorWaitFailed);
         length = 0;
     } else {
         LONG moved = length;
-        if (ep->FinishDataXfer(data, moved, &m_overlapped, context) && moved == length) {
+        if (ep->FinishDataXfer(data, moved, ov, context) && moved == length) {
             result = 1;
         } else {
             SetErrorCode(kErrorFinishFailed);
             length = moved;
         }
     }
-    // A request the abort could not end may still signal its event.
-    if (m_overlapped.hEvent && HasOverlappedIoCompleted(&m_overlapped))
-        CloseHandle(m_overlapped.hEvent);
+    // The library's record tells whether the system may still complete the
+    // request: then its memory and event are left to it.
+    CCyBulkEndPoint* now = m_device ? m_device->BulkOutEndPt : nullptr;
+    const bool leftBehind = now != ep || now->InFlight(ov);
+    m_overlapped = *ov;
     m_overlapped.hEvent = nullptr;
+    if (!leftBehind) {
+        if (ov->hEvent)
+            CloseHandle(ov->hEvent);
+        delete ov;
+    }
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "bulk_support.h"
 #include "fx3sim_testing.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <string>
 
 using namespace bulk;
@@ -431,6 +432,66 @@ TEST(BulkVariants, OverlappedBlockSetsTheErrorCode)
     n = -5;
     EXPECT_EQ(0, d.SendData5(data.data(), n));
     EXPECT_EQ(0, n) << "refusals leave length 0";
+}
+
+// A timed-out block whose cancel the system holds back: the abort of the
+// reset cannot end it, and it completes only when the hold is released.
+class BulkVariantLeftBehind : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fx3sim_reset();
+        d = new Probe;
+        ASSERT_EQ(1, d->Open(0));
+        auto timeout = Fail();
+        timeout.result = 2;
+        FailBlock(1, timeout);
+        fx3sim_hold_cancellations(1);
+        int n = static_cast<int>(data.size());
+        ASSERT_EQ(0, d->SendData5(data.data(), n));
+        ASSERT_EQ(2, d->GetErrorCode());
+    }
+    void TearDown() override
+    {
+        fx3sim_hold_cancellations(0);
+        if (d)
+            FxClose(d);
+    }
+
+    std::vector<uint8_t> data = Raster(1000);
+    Probe* d = nullptr;
+};
+
+TEST_F(BulkVariantLeftBehind, TheNextBlockGoesInMemoryOfItsOwn)
+{
+    fx3sim_bulk_log_clear();
+    int n = static_cast<int>(data.size());
+    EXPECT_EQ(1, d->SendData5(data.data(), n));
+    EXPECT_EQ(1000, n);
+    const auto blocks = Blocks(data.data());
+    ASSERT_EQ(1u, blocks.size());
+    EXPECT_EQ(1000u, blocks[0].moved);
+    fx3sim_hold_cancellations(0);
+    EXPECT_EQ(0, fx3sim_stale_completions()) << "the late completion found its own request";
+    EXPECT_EQ(0, fx3sim_hung_waits());
+}
+
+TEST_F(BulkVariantLeftBehind, ClosingTheHandleLeavesTheRequestItsMemory)
+{
+    const size_t size = sizeof(Probe);
+    EXPECT_EQ(1, FxClose(d));
+    d = nullptr;
+    // The closed object's memory goes to whoever asks next.
+    std::vector<void*> taken;
+    for (int i = 0; i < 64; ++i) {
+        void* p = calloc(1, size);
+        taken.push_back(p);
+    }
+    fx3sim_hold_cancellations(0);
+    for (void* p : taken)
+        free(p);
+    EXPECT_EQ(0, fx3sim_stale_completions());
+    EXPECT_EQ(0, fx3sim_hung_waits());
 }
 
 TEST(BulkVariants, SmallPiecesStopAtTheFirstFailure)

@@ -249,15 +249,32 @@ TEST_F(ControlChannel, AReadThatMovesLessThanAskedFails)
     EXPECT_EQ(0x12345678u, h->ReadCmdDWORD(0xB8, 0x56)) << "a whole read";
 }
 
-TEST_F(ControlChannel, WinUsbPutsItsInterfaceNumberInRequestsToTheInterface)
+// Writes go to the interface, where WinUSB puts the interface's number (0)
+// in the low byte of wIndex; reads go to the device, which it leaves alone.
+TEST_F(ControlChannel, WritesWhoseIndexWinUsbWouldRewriteFailUnsent)
 {
-    unsigned char b[2] = {1, 2};
-    ASSERT_EQ(1, FxSendCommandEx3(h, 0xB8, 0x1101, 0x0205, 0, b, 2));
-    ASSERT_EQ(1, FxSendCommandEx3(h, 0xB8, 0x1101, 0x0205, 1, b, 2));
-    auto t = Traffic();
-    ASSERT_EQ(2u, t.size());
-    EXPECT_EQ(0x0200, t[0].index) << "a write goes to the interface";
-    EXPECT_EQ(0x0205, t[1].index) << "a read goes to the device";
+    struct Case { int index, direction, result, wIndex; };
+    const Case cases[] = {
+        {0x0201, 0, 0, -1},
+        {0x00FF, 0, 0, -1},
+        {0x0200, 0, 1, 0x0200},
+        {0x10400, 0, 1, 0x0400},
+        {0x0201, 1, 1, 0x0201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "index 0x" << std::hex << c.index << (c.direction ? " read" : " write"));
+        fx3sim_log_clear();
+        unsigned char b[2] = {1, 2};
+        EXPECT_EQ(c.result, FxSendCommandEx3(h, 0xB8, 0x1101, c.index, c.direction, b, 2));
+        auto t = Traffic();
+        if (c.wIndex < 0) {
+            EXPECT_TRUE(t.empty()) << "nothing reached the board";
+        } else {
+            ASSERT_EQ(1u, t.size());
+            EXPECT_EQ(c.wIndex, t[0].index);
+        }
+    }
+    EXPECT_EQ(0, fx3sim_refused_control());
 }
 
 TEST_F(ControlChannel, FailedTransferReturnsZero)

@@ -28,6 +28,10 @@ public:
     // complete. False when one has not: it stays listed, and its memory must
     // stay valid, since the system may still complete into it.
     bool Abort();
+    // Whether a request begun on ov is still out with the system: neither
+    // finished nor ended by an abort. Until it is not, ov and its event must
+    // stay valid.
+    bool InFlight(const OVERLAPPED* ov) const;
     virtual bool Reset() = 0;
 
 protected:
@@ -52,13 +56,14 @@ protected:
     std::vector<Request*> requests_;
 
 private:
-    Request* FindRequest(OVERLAPPED* ov) const;
+    Request* FindRequest(const OVERLAPPED* ov) const;
     void DropRequest(Request* req);
 };
 
 class CCyControlEndPoint : public CCyUSBEndPoint {
 public:
-    CCyControlEndPoint(HANDLE file, WINUSB_INTERFACE_HANDLE usb) : CCyUSBEndPoint(file, usb) {}
+    CCyControlEndPoint(HANDLE file, WINUSB_INTERFACE_HANDLE usb, UCHAR interfaceNumber = 0)
+        : CCyUSBEndPoint(file, usb), interface_(interfaceNumber) {}
     ~CCyControlEndPoint() override;
 
     UCHAR Target = 0;      // 0 device, 1 interface
@@ -68,8 +73,10 @@ public:
     WORD  Value = 0;
     WORD  Index = 0;
 
-    // WinUSB takes at most 4 KiB in one control transfer; a longer one is
-    // refused here.
+    // Refused here, as ERROR_INVALID_PARAMETER, before the system sees them:
+    // a transfer above the 4 KiB WinUSB takes at once, and a request to the
+    // interface whose Index has another low byte than the interface's number,
+    // which WinUSB would put there in its place.
     bool Read(PUCHAR buf, LONG& len);
     bool Write(PUCHAR buf, LONG& len);
     bool Reset() override;
@@ -77,6 +84,9 @@ public:
 protected:
     BOOL Submit(PUCHAR buf, ULONG len, ULONG* moved, OVERLAPPED* ov) override;
     void CancelTransfers() override;
+
+private:
+    UCHAR interface_;
 };
 
 class CCyBulkEndPoint : public CCyUSBEndPoint {

@@ -123,7 +123,7 @@ bool CCyUSBDevice::OpenPath(const char* path)
     hDevice = file;
     path_ = path;
     altSetting_ = setting.bAlternateSetting;
-    ControlEndPt = new CCyControlEndPoint(file, usb_);
+    ControlEndPt = new CCyControlEndPoint(file, usb_, setting.bInterfaceNumber);
     if (UCHAR pipe = ListPipes(usb_, setting, pipes_))
         BulkOutEndPt = new CCyBulkEndPoint(file, usb_, pipe);
     ReadSpeed();

@@ -9,6 +9,7 @@ namespace {
 
 // WinUSB documents at most 4 KiB for the buffer of one control transfer.
 constexpr ULONG kMaxControlLength = 4096;
+constexpr UCHAR kTargetInterface = 1;
 constexpr DWORD kWaitSliceMs = 10;
 // How long an abort waits for its requests to complete after the cancel.
 constexpr DWORD kAbortWaitMs = 1000;
@@ -58,12 +59,19 @@ PUCHAR CCyUSBEndPoint::BeginDataXfer(PUCHAR buf, LONG len, OVERLAPPED* ov)
     return reinterpret_cast<PUCHAR>(req);
 }
 
-CCyUSBEndPoint::Request* CCyUSBEndPoint::FindRequest(OVERLAPPED* ov) const
+CCyUSBEndPoint::Request* CCyUSBEndPoint::FindRequest(const OVERLAPPED* ov) const
 {
     for (Request* r : requests_)
         if (r->ov == ov)
             return r;
     return nullptr;
+}
+
+bool CCyUSBEndPoint::InFlight(const OVERLAPPED* ov) const
+{
+    // One that failed at once never reached the system.
+    const Request* req = FindRequest(ov);
+    return req && req->started;
 }
 
 void CCyUSBEndPoint::DropRequest(Request* req)
@@ -147,7 +155,8 @@ bool CCyUSBEndPoint::Abort()
 
 BOOL CCyControlEndPoint::Submit(PUCHAR buf, ULONG len, ULONG* moved, OVERLAPPED* ov)
 {
-    if (len > kMaxControlLength || (len > 0 && !buf)) {
+    const bool indexRewritten = Target == kTargetInterface && (Index & 0xFF) != interface_;
+    if (len > kMaxControlLength || (len > 0 && !buf) || indexRewritten) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

@@ -125,19 +125,23 @@ bool CancelPending(const void* usb, int pipe, const OVERLAPPED* ov)
 
 void DropPending(const void* usb)
 {
-    auto& list = List();
-    for (auto it = list.begin(); it != list.end();) {
-        if (it->usb != usb) {
-            ++it;
+    // Freeing the interface cancels its requests; as any cancel, they complete
+    // a moment later, or not while the hold lasts. They belong to no
+    // interface from now on.
+    bool any = false;
+    for (Pending& p : List()) {
+        if (p.usb != usb)
             continue;
-        }
-        if (!it->cancelling && it->pipe == 0) {
+        if (!p.cancelling && p.pipe == 0) {
             --TheBoard().pendingControl;
             ++TheBoard().cancelledControl;
         }
-        CompleteLate(it->ov, kStatusCancelled);
-        it = list.erase(it);
+        p.cancelling = true;
+        p.usb = nullptr;
+        any = true;
     }
+    if (any)
+        WakeCompleter();
 }
 
 bool WaitForCompletion(std::unique_lock<std::mutex>& lock, OVERLAPPED* ov)

@@ -24,7 +24,7 @@ bool AnyPending(const void* usb);
 // they complete as cancelled a moment after the caller has returned. Cancelled
 // control requests count as cancelled on the board. False when none matched.
 bool CancelPending(const void* usb, int pipe, const OVERLAPPED* ov);
-// The interface goes away: its requests complete now.
+// The interface goes away: its requests are cancelled.
 void DropPending(const void* usb);
 
 // GetOverlappedResult with bWait TRUE on a pending request: false when the

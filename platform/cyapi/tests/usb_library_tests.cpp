@@ -91,6 +91,33 @@ TEST_F(UsbLibrary, ControlTransfersAboveFourKiBAreRefusedWithAStatus)
     EXPECT_EQ(0, fx3sim_refused_control()) << "nothing above the limit reached the system";
 }
 
+TEST_F(UsbLibrary, RequestsToTheInterfaceKeepTheIndexTheySayOrAreRefused)
+{
+    struct Case { UCHAR target; WORD index; bool sent; };
+    const Case cases[] = {
+        {1, 0x0201, false}, {1, 0x00FF, false}, {1, 0x0200, true}, {0, 0x0201, true},
+    };
+    CCyControlEndPoint* ep = dev->ControlEndPt;
+    for (bool read : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (read ? "read" : "write") << " to target " << int(c.target)
+                                            << " index 0x" << std::hex << c.index);
+            fx3sim_log_clear();
+            ep->Target = c.target;
+            ep->Index = c.index;
+            unsigned char b[2] = {1, 2};
+            LONG n = sizeof b;
+            EXPECT_EQ(c.sent, read ? ep->Read(b, n) : ep->Write(b, n));
+            EXPECT_EQ(c.sent ? 0u : 0xC0070057u, ep->NtStatus);
+            ASSERT_EQ(c.sent ? 1 : 0, fx3sim_log_count());
+            Fx3SimTransfer t;
+            if (c.sent && fx3sim_log_get(0, &t)) {
+                EXPECT_EQ(c.index, t.wIndex) << "as the caller gave it";
+            }
+        }
+    }
+}
+
 TEST_F(UsbLibrary, AnAbortWaitsForItsRequestsWithinABound)
 {
     CCyControlEndPoint* ep = dev->ControlEndPt;

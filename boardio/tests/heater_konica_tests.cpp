@@ -185,7 +185,8 @@ TEST_F(Konica, ProgramLongerThanWinUsbTakesClosesTheBoard)
     EXPECT_EQ(0, cpu_usb_SetKonika_program(&h, block.data()));
     EXPECT_EQ(nullptr, h);
     EXPECT_EQ(0, fx3sim_is_open());
-    EXPECT_EQ(0, fx3sim_log_count()) << "refused before the system";
+    EXPECT_EQ(0, fx3sim_log_count());
+    EXPECT_EQ(0, fx3sim_refused_control()) << "refused before the system";
     EXPECT_EQ(0, Callbacks().count);
 }
 

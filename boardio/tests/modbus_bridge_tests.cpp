@@ -201,7 +201,8 @@ TEST_F(Bridge, AReplyTooLongForOneControlTransferTakesTheErrorPath)
         uint8_t guarded[2] = {0x5A, 0x5A};
         EXPECT_EQ(0, cpu_usb_get_height_low(&h, guarded));
         EXPECT_EQ(std::vector<uint8_t>(2, 0x5A), std::vector<uint8_t>(guarded, guarded + 2));
-        EXPECT_EQ(R(0x2001, 3), Wire().back()) << "the read of the reply never left the host";
+        EXPECT_EQ(R(0x2001, 3), Wire().back());
+        EXPECT_EQ(0, fx3sim_refused_control()) << "the read of the reply never left the host";
         EXPECT_EQ(1, Callbacks().count);
     }
 }

@@ -250,14 +250,29 @@ TEST_F(BulkPath, EveryBlockRunsUnderTheBlockTimeout)
     EXPECT_TRUE(ImageHolds(data, 0, data.size()));
 }
 
-TEST(BulkPathTwoBoards, AHardResetReopensTheBoardTheHandleHadOpen)
+class BulkPathTwoBoards : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fx3sim_reset();
+        fx3sim_set_device_count(2);
+        first = FxOpen(0, nullptr);
+        second = FxOpen(1, nullptr);
+        ASSERT_NE(nullptr, first);
+        ASSERT_NE(nullptr, second);
+    }
+    void TearDown() override
+    {
+        FxClose(second);
+        FxClose(first);
+    }
+
+    CUsbDevEx* first = nullptr;
+    CUsbDevEx* second = nullptr;
+};
+
+TEST_F(BulkPathTwoBoards, AHardResetReopensTheBoardTheHandleHadOpen)
 {
-    fx3sim_reset();
-    fx3sim_set_device_count(2);
-    CUsbDevEx* first = FxOpen(0, nullptr);
-    CUsbDevEx* second = FxOpen(1, nullptr);
-    ASSERT_NE(nullptr, first);
-    ASSERT_NE(nullptr, second);
     fx3sim_log_clear();
     const int opens = fx3sim_open_count();
     const auto data = Raster(6 * kMiB);
@@ -282,8 +297,29 @@ TEST(BulkPathTwoBoards, AHardResetReopensTheBoardTheHandleHadOpen)
     EXPECT_EQ(-1, fx3sim_opened_device(opens + 1));
     EXPECT_EQ(0, FxSendData(second, const_cast<uint8_t*>(data.data()), kMiB));
     EXPECT_EQ(1, second->m_opened);
-    FxClose(second);
-    FxClose(first);
+}
+
+// Unplugging the first board moves the second to index 0: each handle's hard
+// reset must find its own board by its path, not by the index it had.
+TEST_F(BulkPathTwoBoards, AHardResetFindsItsBoardWhenAnotherLeaves)
+{
+    fx3sim_unplug_device(0);
+    const int opens = fx3sim_open_count();
+    second->resetDevice(2);
+    EXPECT_EQ(1, fx3sim_opened_device(opens)) << "the second board, now at index 0";
+    const auto data = Raster(2 * kMiB);
+    fx3sim_bulk_log_clear();
+    EXPECT_EQ(1, FxSendData(second, const_cast<uint8_t*>(data.data()), 2 * kMiB));
+    uint64_t size = 0;
+    const uint8_t* image = fx3sim_bulk_image_of(1, &size);
+    ASSERT_EQ(data.size(), size);
+    EXPECT_EQ(0, memcmp(image, data.data(), data.size()));
+
+    first->resetDevice(2);
+    EXPECT_EQ(-1, fx3sim_opened_device(opens + 1)) << "the board at index 0 is not the first's";
+    EXPECT_EQ(0, FxSendData(first, const_cast<uint8_t*>(data.data()), 2 * kMiB));
+    for (const Block& b : Blocks(data.data()))
+        EXPECT_EQ(1, b.device);
 }
 
 TEST_F(BulkPath, HostResetsCountIntoTheNextRun)

@@ -1,6 +1,7 @@
 // The simulator's control API for tests and the demo.
 #include "fx3sim.h"
 #include "board.h"
+#include <algorithm>
 #include <cstring>
 
 using sim::TheBoard;
@@ -9,7 +10,19 @@ extern "C" {
 
 void fx3sim_reset(void) { TheBoard().Reset(); }
 
-void fx3sim_set_device_count(int count) { TheBoard().deviceCount = count; }
+void fx3sim_set_device_count(int count)
+{
+    auto& present = TheBoard().present;
+    present.clear();
+    for (int i = 0; i < count; ++i)
+        present.push_back(i);
+}
+
+void fx3sim_unplug_device(int device)
+{
+    auto& present = TheBoard().present;
+    present.erase(std::remove(present.begin(), present.end(), device), present.end());
+}
 void fx3sim_set_super_speed(int super) { TheBoard().superSpeed = super != 0; }
 void fx3sim_fail_open(int fail) { TheBoard().failOpen = fail != 0; }
 int fx3sim_open_count(void) { return TheBoard().openCount; }

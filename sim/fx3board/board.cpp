@@ -1,4 +1,5 @@
 #include "board.h"
+#include <algorithm>
 #include <cstring>
 
 namespace sim {
@@ -44,8 +45,14 @@ void Board::Reset()
         h->Reset();
 }
 
+bool Board::Present(int device) const
+{
+    return std::find(present.begin(), present.end(), device) != present.end();
+}
+
 int Board::Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved, int device)
 {
+    transferDevice = device < 0 ? 0 : device;
     const bool read = (setup.bmRequestType & 0x80) != 0;
     const size_t length = setup.wLength;
     const bool logged = log.size() < kLogLimit;

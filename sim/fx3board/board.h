@@ -35,8 +35,9 @@ public:
 };
 
 struct Board {
-    // devices
-    int deviceCount = 1;
+    // devices: each has a number of its own, which its interface path and
+    // the logs carry; `present` lists them in the order the system enumerates.
+    std::vector<int> present{0};
     bool superSpeed = true;
     bool failOpen = false;
     bool vendorDriver = false;
@@ -70,8 +71,10 @@ struct Board {
     uint64_t bulkBytes = 0;
 
     std::vector<RegisterHandler*> handlers;
+    int transferDevice = 0;   // whose file carries the transfer being answered
 
     void Reset();
+    bool Present(int device) const;
     // device: the index of the device whose file carried it (-1: none).
     int Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved, int device);
 };

@@ -1,5 +1,6 @@
-// Bulk OUT of the simulated board: a sink that keeps every block at the DMA
-// position it came at, the DMA counters, and the per-block fault script.
+// Bulk OUT of the simulated board: for each device, a sink that keeps every
+// block at the DMA position it came at, and its DMA counters; one per-block
+// fault script over all of them.
 #include "board.h"
 #include "board_registers.h"
 #include "bulk_sink.h"
@@ -16,17 +17,13 @@ namespace {
 // Bytes beyond this are taken and counted but not kept.
 constexpr uint64_t kImageLimit = 512ull * 1024 * 1024;
 
-struct Sink {
+// One device's end of its bulk OUT pipe.
+struct Pipe {
     std::vector<uint8_t> image;
     uint32_t p = 0, c = 0;
     uint8_t s = 0;
-    uint64_t transfers = 0;
-    std::map<uint64_t, Fx3SimBulkFault> faults;   // by transfer number
     bool failCounterRead = false;
-    bool portResetSinceOpen = false;
     bool halted = false;
-    Fx3SimBulkCounts counts = {};
-    std::vector<Fx3SimBulkTransfer> log;
 
     void Store(const uint8_t* data, uint32_t length)
     {
@@ -39,11 +36,25 @@ struct Sink {
     }
 };
 
+struct Sink {
+    std::map<int, Pipe> pipes;   // by device number
+    uint64_t transfers = 0;
+    std::map<uint64_t, Fx3SimBulkFault> faults;   // by transfer number
+    bool portResetSinceOpen = false;
+    Fx3SimBulkCounts counts = {};
+    std::vector<Fx3SimBulkTransfer> log;
+
+    // Without a device (the benchmark's fx3sim_control), the first one.
+    Pipe& Of(int device) { return pipes[device < 0 ? 0 : device]; }
+};
+
 Sink& TheSink()
 {
     static Sink sink;
     return sink;
 }
+
+Pipe& PipeOfTransfer() { return TheSink().Of(TheBoard().transferDevice); }
 
 void PutLE32(uint8_t* out, uint32_t v)
 {
@@ -59,7 +70,7 @@ public:
     bool Write(uint16_t reg, uint16_t, const uint8_t* data, size_t length, int&) override
     {
         if (reg == reg::kReset && length >= 2 && (data[1] & (reset_bit::kFifo >> 8)))
-            TheSink().p = 0;
+            PipeOfTransfer().p = 0;
         return false;   // the register keeps its bytes
     }
 
@@ -67,7 +78,7 @@ public:
     {
         if (reg != reg::kDmaCounters || TheBoard().readOverrides.count(reg))
             return false;
-        Sink& k = TheSink();
+        Pipe& k = PipeOfTransfer();
         if (k.failCounterRead) {
             k.failCounterRead = false;
             result = USB_XFER_FAILED;
@@ -79,7 +90,7 @@ public:
         record[8] = k.s;
         std::memset(data, 0, length);
         std::memcpy(data, record, std::min(length, sizeof record));
-        ++k.counts.counterReads;
+        ++TheSink().counts.counterReads;
         result = USB_XFER_OK;
         return true;
     }
@@ -95,7 +106,8 @@ int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, int devic
              uint32_t* error)
 {
     Sink& k = TheSink();
-    if (k.halted) {
+    Pipe& pipe = k.Of(device);
+    if (pipe.halted) {
         ++k.counts.haltedWrites;
         *moved = 0;
         *error = ERROR_GEN_FAILURE;
@@ -110,18 +122,18 @@ int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, int devic
         fault.moved = length;
     }
     uint32_t take = std::min(fault.moved, length);
-    Fx3SimBulkTransfer entry = {data, length, take, k.p, timeoutMs, fault.result, device};
-    k.Store(data, take);
-    k.p += take;
+    Fx3SimBulkTransfer entry = {data, length, take, pipe.p, timeoutMs, fault.result, device};
+    pipe.Store(data, take);
+    pipe.p += take;
     TheBoard().bulkBytes += take;
     if (fault.setPosition)
-        k.p = fault.position;
+        pipe.p = fault.position;
     if (fault.failCounterRead)
-        k.failCounterRead = true;
+        pipe.failCounterRead = true;
     if (fault.failReopen)
         TheBoard().failOpen = true;
     if (fault.result == USB_XFER_FAILED || (fault.result == USB_XFER_TIMEOUT && fault.halt))
-        k.halted = true;
+        pipe.halted = true;
     if (k.log.size() < kLogLimit)
         k.log.push_back(entry);
     *moved = take;
@@ -131,10 +143,10 @@ int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, int devic
 
 void SinkAbort() { ++TheSink().counts.aborts; }
 
-int SinkPipeReset()
+int SinkPipeReset(int device)
 {
     ++TheSink().counts.pipeResets;
-    TheSink().halted = false;
+    TheSink().Of(device).halted = false;
     return 1;
 }
 
@@ -157,6 +169,7 @@ void SinkDeviceOpened()
 
 using sim::TheSink;
 
+
 extern "C" {
 
 void fx3sim_bulk_fault(int n, const Fx3SimBulkFault* fault)
@@ -169,23 +182,35 @@ void fx3sim_bulk_fault(int n, const Fx3SimBulkFault* fault)
 void fx3sim_dma_set(uint32_t p, uint32_t c, uint8_t s)
 {
     std::lock_guard<std::mutex> lock(sim::BoardMutex());
-    TheSink().p = p;
-    TheSink().c = c;
-    TheSink().s = s;
+    sim::Pipe& pipe = TheSink().Of(0);
+    pipe.p = p;
+    pipe.c = c;
+    pipe.s = s;
 }
 
-uint32_t fx3sim_dma_position(void)
+uint32_t fx3sim_dma_position(void) { return fx3sim_dma_position_of(0); }
+
+uint32_t fx3sim_dma_position_of(int device)
 {
     std::lock_guard<std::mutex> lock(sim::BoardMutex());
-    return TheSink().p;
+    return TheSink().Of(device).p;
 }
 
-const uint8_t* fx3sim_bulk_image(uint64_t* size)
+const uint8_t* fx3sim_bulk_image(uint64_t* size) { return fx3sim_bulk_image_of(0, size); }
+
+const uint8_t* fx3sim_bulk_image_of(int device, uint64_t* size)
 {
     std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    const sim::Pipe& pipe = TheSink().Of(device);
     if (size)
-        *size = TheSink().image.size();
-    return TheSink().image.data();
+        *size = pipe.image.size();
+    return pipe.image.data();
+}
+
+int fx3sim_bulk_halted(int device)
+{
+    std::lock_guard<std::mutex> lock(sim::BoardMutex());
+    return TheSink().Of(device).halted ? 1 : 0;
 }
 
 int fx3sim_bulk_log_count(void)

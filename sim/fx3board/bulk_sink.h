@@ -9,8 +9,8 @@ namespace sim {
 int SinkTake(const uint8_t* data, uint32_t length, uint32_t timeoutMs, int device, uint32_t* moved,
              uint32_t* error);
 void SinkAbort();
-// Clears a halt.
-int SinkPipeReset();
+// Clears the halt of the device's pipe.
+int SinkPipeReset(int device);
 // A SET_INTERFACE request, taken or not; it leaves a halt as it is.
 void SinkPortReset(bool taken);
 void SinkDeviceOpened();

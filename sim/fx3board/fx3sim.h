@@ -24,7 +24,7 @@ typedef struct Fx3SimTransfer {
     int32_t  result;      // 0 ok, 1 failed, 2 timed out
     uint32_t dataLength;  // bytes kept in data (what was written, or what a read returned)
     const uint8_t* data;
-    int32_t  device;      // index of the device whose file carried it, -1 from fx3sim_control
+    int32_t  device;      // number of the device whose file carried it, -1 from fx3sim_control
 } Fx3SimTransfer;
 
 // Puts the board in place of the USB system calls of a loaded transport
@@ -34,13 +34,18 @@ typedef struct Fx3SimTransfer {
 FX3SIM_API int fx3sim_attach(HMODULE transport);
 
 // Back to the power-on state: one SuperSpeed board, empty registers, no
-// faults, empty log. With more than one device, each index has an interface
-// path of its own; the devices share one register store and one memory, and
-// the logs tell which device each open and transfer reached.
+// faults, empty log. With more than one device, each device has a number and
+// an interface path of its own, and its own bulk pipe (halt, DMA counters and
+// memory); the devices share one register store otherwise, and the logs tell
+// which device each open and transfer reached.
 FX3SIM_API void fx3sim_reset(void);
 
-// Devices.
+// Devices. fx3sim_set_device_count plugs in devices 0 to count - 1, at the
+// indices of their numbers. A device unplugged leaves its index to the ones
+// after it, as the system's enumeration does, while each keeps its path;
+// transfers through a file of a device that is gone fail.
 FX3SIM_API void fx3sim_set_device_count(int count);
+FX3SIM_API void fx3sim_unplug_device(int device);
 FX3SIM_API void fx3sim_set_super_speed(int super);     // 0: high speed
 FX3SIM_API void fx3sim_fail_open(int fail);        // the device file does not open
 // The board bound to the vendor's driver: its interface opens as a file,
@@ -50,7 +55,7 @@ FX3SIM_API int  fx3sim_open_count(void);
 FX3SIM_API int  fx3sim_close_count(void);
 FX3SIM_API int  fx3sim_is_open(void);
 FX3SIM_API void* fx3sim_driver_handle(void);        // the open device file, null when closed
-FX3SIM_API int  fx3sim_opened_device(int i);        // device of the i-th open since reset, -1 beyond
+FX3SIM_API int  fx3sim_opened_device(int i);        // device number of the i-th open since reset, -1 beyond
 // Registrations for arrival and removal notifications of the board's
 // interface class not yet cancelled, and the window of the last one made.
 FX3SIM_API int  fx3sim_notifications(HWND* lastWindow);

@@ -28,7 +28,7 @@ typedef struct Fx3SimBulkTransfer {
     uint32_t position;         // P when the block came: where its bytes went
     uint32_t timeoutMs;        // the pipe's PIPE_TRANSFER_TIMEOUT in force, 0 none
     int32_t  result;
-    int32_t  device;           // index of the device whose pipe carried it
+    int32_t  device;           // number of the device whose pipe carried it
 } Fx3SimBulkTransfer;
 
 typedef struct Fx3SimBulkCounts {
@@ -40,22 +40,28 @@ typedef struct Fx3SimBulkCounts {
     int32_t haltedWrites;      // writes refused at once by the halted pipe
 } Fx3SimBulkCounts;
 
-// A block that fails other than by a timeout halts the bulk pipe, as a STALL
-// or a transaction error does: from then on every write fails at once with
-// ERROR_GEN_FAILURE, reaching neither the board nor the fault script, until
-// WinUsb_ResetPipe. SET_INTERFACE and reopening the device leave it halted.
+// A block that fails other than by a timeout halts the bulk pipe of its
+// device, as a STALL or a transaction error does: from then on every write to
+// that device fails at once with ERROR_GEN_FAILURE, reaching neither the board
+// nor the fault script, until WinUsb_ResetPipe on that device. SET_INTERFACE
+// and reopening the device leave it halted. The fault script counts the
+// blocks of every device.
 
 // The n-th bulk OUT transfer from now (1: the next) ends as the fault says.
 FX3SIM_API void fx3sim_bulk_fault(int n, const Fx3SimBulkFault* fault);
 
-// DMA counters: P counts bytes taken since the last FIFO reset (a write to
-// 0x40 with bit 8 set), C and S are what they are set to. A read override of
-// 0x1206 (fx3sim_override_read) answers in their place.
+// DMA counters, each device's own: P counts bytes taken since the last FIFO
+// reset (a write to 0x40 with bit 8 set), C and S are what they are set to. A
+// read override of 0x1206 (fx3sim_override_read) answers in their place. The
+// functions without a device number are of device 0.
 FX3SIM_API void fx3sim_dma_set(uint32_t p, uint32_t c, uint8_t s);
 FX3SIM_API uint32_t fx3sim_dma_position(void);
+FX3SIM_API uint32_t fx3sim_dma_position_of(int device);
 
 // Board memory: each block's bytes at P as it came; size is the extent written.
 FX3SIM_API const uint8_t* fx3sim_bulk_image(uint64_t* size);
+FX3SIM_API const uint8_t* fx3sim_bulk_image_of(int device, uint64_t* size);
+FX3SIM_API int fx3sim_bulk_halted(int device);
 
 // Log of the bulk blocks, up to the first 65536 since cleared.
 FX3SIM_API int  fx3sim_bulk_log_count(void);

@@ -71,15 +71,17 @@ Interface* BoardInterface(WINUSB_INTERFACE_HANDLE usb)
     return H().interfaces.count(i) ? i : nullptr;
 }
 
-std::string PathOf(DWORD index)
+// A device's path is made from its number, which does not change when
+// another device leaves.
+std::string PathOf(DWORD device)
 {
     char path[128];
-    std::snprintf(path, sizeof path, "%s%lu%s", kPathPrefix, static_cast<unsigned long>(index), kPathSuffix);
+    std::snprintf(path, sizeof path, "%s%lu%s", kPathPrefix, static_cast<unsigned long>(device), kPathSuffix);
     return path;
 }
 
-// The index a path of the board names, -1 for any other path.
-int IndexOf(const char* path)
+// The device a path of the board names, -1 for any other path.
+int DeviceOf(const char* path)
 {
     const size_t n = sizeof kPathPrefix - 1;
     if (!path || _strnicmp(path, kPathPrefix, n) != 0)
@@ -130,11 +132,12 @@ BOOL WINAPI EnumInterfaces(HDEVINFO list, PSP_DEVINFO_DATA info, const GUID* gui
     if (!out || out->cbSize != sizeof *out)
         return Fail(ERROR_INVALID_USER_BUFFER);
     Guard lock(BoardMutex());
-    if (!guid || !IsEqualGUID(*guid, kBoardClass) || index >= static_cast<DWORD>(TheBoard().deviceCount))
+    const auto& present = TheBoard().present;
+    if (!guid || !IsEqualGUID(*guid, kBoardClass) || index >= present.size())
         return Fail(ERROR_NO_MORE_ITEMS);
     out->InterfaceClassGuid = kBoardClass;
     out->Flags = SPINT_ACTIVE;
-    out->Reserved = index;
+    out->Reserved = static_cast<ULONG_PTR>(present[index]);
     return TRUE;
 }
 
@@ -169,22 +172,22 @@ BOOL WINAPI DestroyList(HDEVINFO list)
 HANDLE WINAPI OpenFile(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
                        DWORD disposition, DWORD flags, HANDLE templateFile)
 {
-    const int index = IndexOf(path);
-    if (index < 0)
+    const int device = DeviceOf(path);
+    if (device < 0)
         return CreateFileA(path, access, share, security, disposition, flags, templateFile);
     Guard lock(BoardMutex());
     Board& b = TheBoard();
-    if (index >= b.deviceCount || b.failOpen || disposition != OPEN_EXISTING) {
+    if (!b.Present(device) || b.failOpen || disposition != OPEN_EXISTING) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
     // A new value for each open, so that a stale handle finds no device.
     HANDLE file = reinterpret_cast<HANDLE>(H().nextFile += 4);
-    H().files[file] = index;
+    H().files[file] = device;
     H().current = file;
     b.open = true;
     ++b.openCount;
-    b.openedDevices.push_back(index);
+    b.openedDevices.push_back(device);
     SinkDeviceOpened();
     return file;
 }
@@ -340,6 +343,8 @@ BOOL WINAPI SetPipePolicy(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe, ULONG type
         if (Interface* usb = BoardInterface(handle)) {
             if (type != PIPE_TRANSFER_TIMEOUT || length != sizeof(ULONG) || !value)
                 return Fail(ERROR_INVALID_PARAMETER);
+            if (!TheBoard().Present(usb->device))
+                return Fail(ERROR_DEVICE_NOT_CONNECTED);
             usb->timeouts[pipe] = *static_cast<ULONG*>(value);
             return TRUE;
         }
@@ -355,6 +360,8 @@ BOOL WINAPI ControlTransfer(WINUSB_INTERFACE_HANDLE handle, WINUSB_SETUP_PACKET 
         if (Interface* usb = BoardInterface(handle)) {
             if (length < setup.Length || (setup.Length && !buffer))
                 return Fail(ERROR_INVALID_PARAMETER);
+            if (!TheBoard().Present(usb->device))
+                return Fail(ERROR_DEVICE_NOT_CONNECTED);
             if (setup.Length > kMaxControlLength) {
                 ++TheBoard().refusedControl;
                 return Fail(ERROR_INVALID_PARAMETER);
@@ -386,6 +393,8 @@ BOOL WINAPI WritePipe(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe, PUCHAR buffer,
         if (Interface* usb = BoardInterface(handle)) {
             if (pipe != kBulkOut || (length && !buffer))
                 return Fail(ERROR_INVALID_PARAMETER);
+            if (!TheBoard().Present(usb->device))
+                return Fail(ERROR_DEVICE_NOT_CONNECTED);
             uint32_t moved = 0, error = 0;
             auto policy = usb->timeouts.find(pipe);
             const ULONG timeout = policy == usb->timeouts.end() ? 0 : policy->second;
@@ -445,10 +454,12 @@ BOOL WINAPI ResetPipe(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe)
         if (Interface* usb = BoardInterface(handle)) {
             if (pipe != kBulkOut && pipe != kBulkIn)
                 return Fail(ERROR_INVALID_PARAMETER);
+            if (!TheBoard().Present(usb->device))
+                return Fail(ERROR_DEVICE_NOT_CONNECTED);
             // WinUSB does not say that a pipe keeps its policies: here it does not.
             usb->timeouts.erase(pipe);
             if (pipe == kBulkOut)
-                SinkPipeReset();
+                SinkPipeReset(usb->device);
             return TRUE;
         }
     }
@@ -462,6 +473,8 @@ BOOL WINAPI SelectSetting(WINUSB_INTERFACE_HANDLE handle, UCHAR setting)
         if (Interface* usb = BoardInterface(handle)) {
             if (setting != 0)
                 return Fail(ERROR_INVALID_PARAMETER);
+            if (!TheBoard().Present(usb->device))
+                return Fail(ERROR_DEVICE_NOT_CONNECTED);
             // A device with one setting may STALL it; no request of the
             // interface may be pending. It clears no halt of the sink.
             const bool taken = !TheBoard().failSetInterface && !AnyPending(usb);

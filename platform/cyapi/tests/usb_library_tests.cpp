@@ -5,6 +5,7 @@
 #include "fx3sim.h"
 #include "fx3sim_bulk.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -142,21 +143,84 @@ TEST_F(UsbLibrary, AnAbortWaitsForItsRequestsWithinABound)
     CloseHandle(ov.hEvent);
 }
 
+// Indices follow the system's enumeration: when a device leaves, the ones
+// after it move up, and only the path tells a device.
 TEST(UsbLibraryDevices, ReopenOpensTheDeviceItHadOpen)
 {
     fx3sim_reset();
     fx3sim_set_device_count(3);
     CCyUSBDevice dev(nullptr, kBoardClass, FALSE);
     EXPECT_FALSE(dev.Reopen()) << "nothing was opened";
-    ASSERT_TRUE(dev.Open(2));
+    ASSERT_TRUE(dev.Open(1));
+    fx3sim_unplug_device(0);
     const int opens = fx3sim_open_count();
     EXPECT_TRUE(dev.Reopen());
-    EXPECT_EQ(2, fx3sim_opened_device(opens));
+    EXPECT_EQ(1, fx3sim_opened_device(opens)) << "now at index 0";
     EXPECT_NE(nullptr, dev.BulkOutEndPt);
-    fx3sim_set_device_count(2);
+    fx3sim_unplug_device(1);
     EXPECT_FALSE(dev.Reopen()) << "the device is gone";
     EXPECT_EQ(nullptr, dev.ControlEndPt);
-    EXPECT_EQ(-1, fx3sim_opened_device(opens + 1)) << "no other device taken in its place";
+    EXPECT_EQ(-1, fx3sim_opened_device(opens + 1)) << "device 2, now at index 0, not taken in its place";
+}
+
+TEST(UsbLibraryDevices, EachBoardHasItsOwnBulkPipe)
+{
+    fx3sim_reset();
+    fx3sim_set_device_count(2);
+    CCyUSBDevice first(nullptr, kBoardClass, FALSE), second(nullptr, kBoardClass, FALSE);
+    ASSERT_TRUE(first.Open(0));
+    ASSERT_TRUE(second.Open(1));
+    Fx3SimBulkFault stall = {};
+    stall.result = 1;
+    fx3sim_bulk_fault(1, &stall);
+    fx3sim_bulk_fault(2, &stall);
+    unsigned char a[512], b[256];
+    std::fill(a, a + sizeof a, 0xA1);
+    std::fill(b, b + sizeof b, 0xB2);
+    LONG n = sizeof a;
+    EXPECT_FALSE(first.BulkOutEndPt->XferData(a, n));
+    n = sizeof b;
+    EXPECT_FALSE(second.BulkOutEndPt->XferData(b, n));
+    EXPECT_TRUE(first.BulkOutEndPt->Reset());
+    EXPECT_EQ(0, fx3sim_bulk_halted(0));
+    EXPECT_EQ(1, fx3sim_bulk_halted(1)) << "a pipe reset of the other device";
+
+    n = sizeof a;
+    EXPECT_TRUE(first.BulkOutEndPt->XferData(a, n));
+    n = sizeof b;
+    EXPECT_FALSE(second.BulkOutEndPt->XferData(b, n));
+    EXPECT_EQ(1, Counts().haltedWrites);
+    EXPECT_TRUE(second.Reset());
+    n = sizeof b;
+    EXPECT_TRUE(second.BulkOutEndPt->XferData(b, n));
+
+    EXPECT_EQ(512u, fx3sim_dma_position_of(0));
+    EXPECT_EQ(256u, fx3sim_dma_position_of(1));
+    uint64_t size0 = 0, size1 = 0;
+    const uint8_t* image0 = fx3sim_bulk_image_of(0, &size0);
+    const uint8_t* image1 = fx3sim_bulk_image_of(1, &size1);
+    ASSERT_EQ(512u, size0);
+    ASSERT_EQ(256u, size1);
+    EXPECT_TRUE(std::equal(a, a + sizeof a, image0));
+    EXPECT_TRUE(std::equal(b, b + sizeof b, image1));
+
+    // The counters a device's file reads are that device's.
+    CCyControlEndPoint* ep = second.ControlEndPt;
+    ep->Target = 0;
+    ep->ReqType = 2;
+    ep->ReqCode = 0xB8;
+    ep->Value = 0x1206;
+    ep->Index = 0;
+    unsigned char counters[9] = {};
+    n = sizeof counters;
+    ASSERT_TRUE(ep->Read(counters, n));
+    EXPECT_EQ(256u, counters[0] | (counters[1] << 8u)) << "P of the second board";
+
+    fx3sim_unplug_device(1);
+    n = sizeof b;
+    EXPECT_FALSE(second.BulkOutEndPt->XferData(b, n)) << "through the file of a board that left";
+    n = sizeof counters;
+    EXPECT_FALSE(ep->Read(counters, n));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void fx3sim_unplug_device(int device)
     auto& present = TheBoard().present;
     present.erase(std::remove(present.begin(), present.end(), device), present.end());
 }
+
 void fx3sim_set_super_speed(int super) { TheBoard().superSpeed = super != 0; }
 void fx3sim_fail_open(int fail) { TheBoard().failOpen = fail != 0; }
 int fx3sim_open_count(void) { return TheBoard().openCount; }

@@ -75,7 +75,7 @@ struct Board {
 
     void Reset();
     bool Present(int device) const;
-    // device: the index of the device whose file carried it (-1: none).
+    // device: the number of the device whose file carried it (-1: none).
     int Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t* moved, int device);
 };
 

@@ -169,7 +169,6 @@ void SinkDeviceOpened()
 
 using sim::TheSink;
 
-
 extern "C" {
 
 void fx3sim_bulk_fault(int n, const Fx3SimBulkFault* fault)

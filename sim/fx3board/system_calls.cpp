@@ -97,6 +97,16 @@ BOOL Fail(DWORD error)
     return FALSE;
 }
 
+// The device of a file that stays open may have left: then nothing goes
+// through the file, as on a board that was unplugged.
+bool DeviceLeft(const Interface* usb)
+{
+    if (TheBoard().Present(usb->device))
+        return false;
+    SetLastError(ERROR_DEVICE_NOT_CONNECTED);
+    return true;
+}
+
 // Ends a call whose request has run: synchronously, or overlapped.
 BOOL Finish(int result, DWORD error, uint32_t moved, PULONG transferred, OVERLAPPED* ov,
             Interface* usb, UCHAR pipe)
@@ -343,8 +353,8 @@ BOOL WINAPI SetPipePolicy(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe, ULONG type
         if (Interface* usb = BoardInterface(handle)) {
             if (type != PIPE_TRANSFER_TIMEOUT || length != sizeof(ULONG) || !value)
                 return Fail(ERROR_INVALID_PARAMETER);
-            if (!TheBoard().Present(usb->device))
-                return Fail(ERROR_DEVICE_NOT_CONNECTED);
+            if (DeviceLeft(usb))
+                return FALSE;
             usb->timeouts[pipe] = *static_cast<ULONG*>(value);
             return TRUE;
         }
@@ -360,8 +370,8 @@ BOOL WINAPI ControlTransfer(WINUSB_INTERFACE_HANDLE handle, WINUSB_SETUP_PACKET 
         if (Interface* usb = BoardInterface(handle)) {
             if (length < setup.Length || (setup.Length && !buffer))
                 return Fail(ERROR_INVALID_PARAMETER);
-            if (!TheBoard().Present(usb->device))
-                return Fail(ERROR_DEVICE_NOT_CONNECTED);
+            if (DeviceLeft(usb))
+                return FALSE;
             if (setup.Length > kMaxControlLength) {
                 ++TheBoard().refusedControl;
                 return Fail(ERROR_INVALID_PARAMETER);
@@ -393,8 +403,8 @@ BOOL WINAPI WritePipe(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe, PUCHAR buffer,
         if (Interface* usb = BoardInterface(handle)) {
             if (pipe != kBulkOut || (length && !buffer))
                 return Fail(ERROR_INVALID_PARAMETER);
-            if (!TheBoard().Present(usb->device))
-                return Fail(ERROR_DEVICE_NOT_CONNECTED);
+            if (DeviceLeft(usb))
+                return FALSE;
             uint32_t moved = 0, error = 0;
             auto policy = usb->timeouts.find(pipe);
             const ULONG timeout = policy == usb->timeouts.end() ? 0 : policy->second;
@@ -454,8 +464,8 @@ BOOL WINAPI ResetPipe(WINUSB_INTERFACE_HANDLE handle, UCHAR pipe)
         if (Interface* usb = BoardInterface(handle)) {
             if (pipe != kBulkOut && pipe != kBulkIn)
                 return Fail(ERROR_INVALID_PARAMETER);
-            if (!TheBoard().Present(usb->device))
-                return Fail(ERROR_DEVICE_NOT_CONNECTED);
+            if (DeviceLeft(usb))
+                return FALSE;
             // WinUSB does not say that a pipe keeps its policies: here it does not.
             usb->timeouts.erase(pipe);
             if (pipe == kBulkOut)
@@ -473,8 +483,8 @@ BOOL WINAPI SelectSetting(WINUSB_INTERFACE_HANDLE handle, UCHAR setting)
         if (Interface* usb = BoardInterface(handle)) {
             if (setting != 0)
                 return Fail(ERROR_INVALID_PARAMETER);
-            if (!TheBoard().Present(usb->device))
-                return Fail(ERROR_DEVICE_NOT_CONNECTED);
+            if (DeviceLeft(usb))
+                return FALSE;
             // A device with one setting may STALL it; no request of the
             // interface may be pending. It clears no halt of the sink.
             const bool taken = !TheBoard().failSetInterface && !AnyPending(usb);
